@@ -1,0 +1,87 @@
+#include "platform/win_system.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+
+namespace {
+
+struct Job {
+    std::atomic<bool> release{false};
+    std::atomic<DWORD> seenId{0};
+    std::promise<void> finished;
+};
+
+DWORD WINAPI RunJob(LPVOID param) {
+    auto* job = static_cast<Job*>(param);
+    job->seenId = GetCurrentThreadId();
+    while (!job->release)
+        Sleep(1);
+    job->finished.set_value();
+    return 1234;
+}
+
+TEST(SystemThreads, ThreadHandleReportsRunningThenTheRoutinesResult) {
+    Job job;
+    DWORD id = 0;
+    HANDLE thread = CreateThread(nullptr, 0, RunJob, &job, 0, &id);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_NE(id, 0u);
+    EXPECT_NE(id, GetCurrentThreadId());
+
+    DWORD code = 0;
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
+    EXPECT_EQ(WaitForSingleObject(thread, 30), WAIT_TIMEOUT);
+    ASSERT_TRUE(GetExitCodeThread(thread, &code));
+    EXPECT_EQ(code, STILL_ACTIVE);
+
+    job.release = true;
+    ASSERT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0) << "an ended thread stays signalled";
+    EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+    ASSERT_TRUE(GetExitCodeThread(thread, &code));
+    EXPECT_EQ(code, 1234u);
+    EXPECT_EQ(job.seenId.load(), id) << "the routine sees the id CreateThread reported";
+
+    EXPECT_TRUE(CloseHandle(thread));
+    EXPECT_FALSE(CloseHandle(thread));
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_FAILED);
+    EXPECT_FALSE(GetExitCodeThread(thread, &code));
+}
+
+TEST(SystemThreads, ClosingTheHandleLeavesTheThreadRunning) {
+    Job job;
+    HANDLE thread = CreateThread(nullptr, 0, RunJob, &job, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(CloseHandle(thread));
+    job.release = true;
+    EXPECT_EQ(job.finished.get_future().wait_for(std::chrono::seconds(5)),
+              std::future_status::ready);
+}
+
+TEST(SystemThreads, RefusedArgumentsAndForeignHandlesFail) {
+    Job job;
+    EXPECT_EQ(CreateThread(nullptr, 0, nullptr, &job, 0, nullptr), nullptr);
+    EXPECT_EQ(CreateThread(nullptr, 0, RunJob, &job, 4, nullptr), nullptr) << "flags";
+
+    DWORD code = 0;
+    for (HANDLE foreign : {HANDLE{nullptr}, reinterpret_cast<HANDLE>(std::uintptr_t{0x1234})}) {
+        EXPECT_EQ(WaitForSingleObject(foreign, 0), WAIT_FAILED);
+        EXPECT_FALSE(CloseHandle(foreign));
+        EXPECT_FALSE(GetExitCodeThread(foreign, &code));
+    }
+}
+
+TEST(SystemThreads, TheProcessHandleIsNeverSignalled) {
+    // A watcher whose notification could not be opened waits on INVALID_HANDLE_VALUE and must
+    // keep its pace instead of spinning.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WaitForSingleObject(INVALID_HANDLE_VALUE, 50), WAIT_TIMEOUT);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_EQ(WaitForSingleObject(INVALID_HANDLE_VALUE, INFINITE), WAIT_FAILED)
+        << "a wait that could never end is refused";
+}
+
+} // namespace
