@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// A device context drawing into hwnd's client store; FreeWindowDC releases it.
+// A device context drawing into hwnd's client store (for a null hwnd the screen's, which
+// describes the display but has no pixels); FreeWindowDC releases it.
 HDC NewWindowDC(HWND hwnd);
 void FreeWindowDC(HDC hdc);
 

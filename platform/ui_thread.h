@@ -3,6 +3,8 @@
 // wait of the interface thread, so the two threads never deadlock.
 #pragma once
 
+#include "platform/win_types.h"
+
 #include <functional>
 
 namespace platform {
@@ -19,7 +21,6 @@ void ServeInterfaceCalls();
 // A nested message loop that dispatches until done() is true or the quit message arrives
 // (which is then re-posted). Input to every top-level window other than modalWindow (and
 // its children) is refused while it runs.
-struct HWND__;
-void RunModalLoop(HWND__* modalWindow, const std::function<bool()>& done);
+void RunModalLoop(HWND modalWindow, const std::function<bool()>& done);
 
 } // namespace platform

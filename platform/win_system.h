@@ -59,6 +59,9 @@ BOOL FindCloseChangeNotification(HANDLE notification);
 // Milliseconds since the system started; wraps at 2^32 (about 49.7 days).
 DWORD GetTickCount();
 
+// The handle of the program module (name NULL); other modules are not known.
+HMODULE GetModuleHandleA(LPCSTR name);
+
 // File times count 100 ns since 1601-01-01. Local time uses the host's time zone as it was at
 // that instant. Both fail for times at or beyond 2^63.
 BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local);

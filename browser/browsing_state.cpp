@@ -1,0 +1,3 @@
+#include "browser/browsing_state.h"
+
+BrowsingState Browse;

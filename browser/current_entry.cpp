@@ -1,0 +1,7 @@
+#include "browser/current_entry.h"
+
+FileEntry* CurrentEntry() {
+    if (!Table.storage || Table.CurrentIndex < 0 || Table.CurrentIndex >= Table.Count)
+        return nullptr;
+    return &Table.storage[Table.CurrentIndex];
+}

@@ -1,0 +1,47 @@
+#include "browser/grid_scroll.h"
+
+#include "browser/browsing_state.h"
+#include "catalog/file_entry.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+int LastGridTop() { return Table.Count - Shell.GridCapacity - 1; }
+
+// The GridTop a request asks for; -1 when it changes nothing.
+int ScrolledGridTop(int request, int position) {
+    switch (request) {
+    case SB_LINEUP:
+        return Browse.GridTop > 0 ? Browse.GridTop - 1 : -1;
+    case SB_LINEDOWN:
+        return Browse.GridTop < LastGridTop() ? Browse.GridTop + 1 : -1;
+    case SB_PAGEUP:
+        return 0;
+    case SB_PAGEDOWN:
+        return LastGridTop();
+    case SB_THUMBTRACK:
+        return position;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+void UpdateGridScrollBar() {
+    SetScrollPos(Shell.ViewPane, SB_VERT, Browse.GridTop, TRUE);
+    if (Browse.ThumbMode && Shell.GridCapacity + 1 < Table.Count) {
+        ShowScrollBar(Shell.ViewPane, SB_VERT, TRUE);
+        SetScrollRange(Shell.ViewPane, SB_VERT, 0, LastGridTop(), FALSE);
+    } else {
+        ShowScrollBar(Shell.ViewPane, SB_VERT, FALSE);
+    }
+}
+
+void ScrollGrid(int request, int position) {
+    const int top = ScrolledGridTop(request, position);
+    if (top < 0)
+        return;
+    Browse.GridTop = top;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+}

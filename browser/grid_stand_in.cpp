@@ -1,0 +1,15 @@
+// A stand-in for the thumbnail grid, replaced when the grid arrives: the empty pane with the
+// captions of the entries from GridTop, the current one highlighted.
+#include "browser/grid_stand_in.h"
+
+#include "browser/browsing_state.h"
+#include "browser/title.h"
+#include "catalog/file_entry.h"
+#include "decode/surface_painting.h"
+
+void PaintGrid() {
+    PaintEmptyPane();
+    for (int i = Browse.GridTop; i < Table.Count; ++i)
+        DrawThumbCaption(i, false);
+    DrawThumbCaption(Table.CurrentIndex, true);
+}

@@ -1,0 +1,4 @@
+// The thumbnail grid of the view pane.
+#pragma once
+
+void PaintGrid();

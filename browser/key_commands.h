@@ -1,0 +1,4 @@
+// The browser's keyboard commands.
+#pragma once
+
+void HandleKey(int key);

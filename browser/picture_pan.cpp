@@ -1,0 +1,50 @@
+#include "browser/picture_pan.h"
+
+#include "browser/view_drawing.h"
+#include "browser/view_state.h"
+#include "decode/display_surface.h"
+
+#include <algorithm>
+
+namespace {
+
+// A move limited so that the offset stays within 0 .. maxScroll.
+int Limited(int delta, int scroll, int maxScroll) {
+    delta = std::max(delta, -scroll);
+    return std::min(delta, maxScroll - scroll);
+}
+
+void CopyStrip(int x, int y, int width, int height, int sourceX, int sourceY) {
+    BitBlt(ViewContext(), x, y, width, height, SurfaceContext(), sourceX, sourceY, SRCCOPY);
+}
+
+// Refills from the surface the strips that scrolling by (-dx, -dy) uncovered.
+void RefillStrips(int dx, int dy) {
+    const Placement& p = Place;
+    if (dx < 0)
+        CopyStrip(p.originX, p.originY, -dx, p.visibleHeight, p.scrollX, p.scrollY);
+    if (dx > 0)
+        CopyStrip(p.originX + p.visibleWidth - dx, p.originY, dx, p.visibleHeight,
+                  p.scrollX + p.visibleWidth - dx, p.scrollY);
+    if (dy < 0)
+        CopyStrip(p.originX, p.originY, p.visibleWidth, -dy, p.scrollX, p.scrollY);
+    if (dy > 0)
+        CopyStrip(p.originX, p.originY + p.visibleHeight - dy, p.visibleWidth, dy, p.scrollX,
+                  p.scrollY + p.visibleHeight - dy);
+}
+
+} // namespace
+
+void PanPicture(int x, int y) {
+    int dx = View.DragAnchor.x - x;
+    int dy = View.DragAnchor.y - y;
+    View.DragAnchor = POINT{x, y};
+    dx = Limited(dx, Place.scrollX, Place.maxScrollX);
+    dy = Limited(dy, Place.scrollY, Place.maxScrollY);
+    Place.scrollX += dx;
+    Place.scrollY += dy;
+    const RECT picture = {Place.originX, Place.originY, Place.originX + Place.visibleWidth,
+                          Place.originY + Place.visibleHeight};
+    ScrollDC(ViewContext(), -dx, -dy, &picture, nullptr, nullptr, nullptr);
+    RefillStrips(dx, dy);
+}

@@ -1,0 +1,4 @@
+// Pictures in windows of their own.
+#pragma once
+
+void OpenPictureWindow(int index);

@@ -1,0 +1,3 @@
+#include "browser/thumb_button.h"
+
+HWND ThumbButton = nullptr;

@@ -1,0 +1,16 @@
+// The cells of the thumbnail grid under the mouse.
+#pragma once
+
+inline constexpr int kCellSize = 68;
+
+// Whole cells across the view pane.
+int GridColumns();
+
+// The entry under a view pane point: cells counted from GridTop without the grid's left
+// margin, limited to the last entry. -1 when the pane holds no whole cell or the table no
+// entry.
+int CellAt(int x, int y);
+
+// Makes the entry under the point current and moves the list row and caption highlights.
+// False when there is no entry there.
+bool SelectCellAt(int x, int y);

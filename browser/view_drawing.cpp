@@ -1,0 +1,51 @@
+#include "browser/view_drawing.h"
+
+namespace {
+
+constexpr int kThumbSide = 48;
+constexpr int kCaptionHeight = 14;
+
+struct ViewDrawing {
+    HDC viewContext = nullptr;
+    HFONT captionFont = nullptr;
+    HGDIOBJ firstFont = nullptr;
+    HDC surfaceContext = nullptr;
+    HDC thumbWork = nullptr;
+    HBITMAP thumbBitmap = nullptr;
+    HGDIOBJ firstThumbBitmap = nullptr;
+};
+
+ViewDrawing Drawing;
+
+} // namespace
+
+void CreateViewDrawing(HWND view) {
+    Drawing.viewContext = GetDC(view);
+    Drawing.captionFont = CreateFontA(kCaptionHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                      ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                      DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, nullptr);
+    Drawing.firstFont = SelectObject(Drawing.viewContext, Drawing.captionFont);
+    Drawing.surfaceContext = CreateCompatibleDC(Drawing.viewContext);
+    Drawing.thumbWork = CreateCompatibleDC(Drawing.viewContext);
+    Drawing.thumbBitmap = CreateCompatibleBitmap(Drawing.viewContext, kThumbSide, kThumbSide);
+    Drawing.firstThumbBitmap = SelectObject(Drawing.thumbWork, Drawing.thumbBitmap);
+    SetStretchBltMode(Drawing.viewContext, HALFTONE);
+    SetStretchBltMode(Drawing.surfaceContext, HALFTONE);
+    SetStretchBltMode(Drawing.thumbWork, HALFTONE);
+    SetBkMode(Drawing.viewContext, TRANSPARENT);
+}
+
+void ReleaseViewDrawing(HWND view) {
+    SelectObject(Drawing.viewContext, Drawing.firstFont);
+    DeleteObject(Drawing.captionFont);
+    SelectObject(Drawing.thumbWork, Drawing.firstThumbBitmap);
+    DeleteObject(Drawing.thumbBitmap);
+    DeleteDC(Drawing.thumbWork);
+    DeleteDC(Drawing.surfaceContext);
+    ReleaseDC(view, Drawing.viewContext);
+    Drawing = ViewDrawing{};
+}
+
+HDC ViewContext() { return Drawing.viewContext; }
+HDC SurfaceContext() { return Drawing.surfaceContext; }
+HDC ThumbWork() { return Drawing.thumbWork; }

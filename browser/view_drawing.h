@@ -1,0 +1,15 @@
+// The view pane's drawing objects, kept from its creation to its destruction. Everything
+// drawn into the pane goes through its view context.
+#pragma once
+
+#include "platform/win32.h"
+
+void CreateViewDrawing(HWND view);
+void ReleaseViewDrawing(HWND view);
+
+// The pane's own device context, with the 14-pixel caption font and a transparent background.
+HDC ViewContext();
+// The memory device context that holds the display surface's bitmap.
+HDC SurfaceContext();
+// A memory device context holding a 48 x 48 bitmap, for thumbnail pixels.
+HDC ThumbWork();

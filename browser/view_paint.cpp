@@ -1,0 +1,61 @@
+#include "browser/view_paint.h"
+
+#include "browser/browsing_state.h"
+#include "browser/current_entry.h"
+#include "browser/grid_scroll.h"
+#include "browser/grid_stand_in.h"
+#include "browser/title.h"
+#include "browser/view_state.h"
+#include "catalog/file_kind.h"
+#include "decode/display_surface.h"
+#include "decode/icon_painting.h"
+#include "decode/load_picture.h"
+#include "decode/surface_painting.h"
+#include "decode/surface_placement.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+// The current entry as its stored kind says, from what the surface holds.
+void DrawCurrentEntry() {
+    const FileEntry* entry = CurrentEntry();
+    const std::int32_t kind = entry ? entry->Kind : KindUnknown;
+    if (kind == KindIcons) {
+        PaintIcons(entry->Name);
+    } else if (kind < KindIcons) {
+        PaintEmptyPane();
+    } else {
+        PaintFrame();
+        CopyRows(Place.scrollY, Place.visibleHeight);
+    }
+}
+
+void DrawPane() {
+    if (Browse.ThumbMode) {
+        PaintGrid();
+    } else if (Browse.LoadPending) {
+        Browse.LoadPending = false;
+        LoadPicture(Table.CurrentIndex, true);
+    } else {
+        DrawCurrentEntry();
+    }
+}
+
+} // namespace
+
+void PaintView() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Shell.ViewPane, &ps);
+    HPALETTE replaced = Surface.palette ? SelectPalette(dc, Surface.palette, FALSE) : nullptr;
+    GetClientRect(Shell.ViewPane, &View.PaneRect);
+    PlacePicture(View.PaneRect);
+    UpdateGridScrollBar();
+    ValidateRect(Shell.ViewPane, nullptr);
+    if (Surface.header.biBitCount == 8)
+        RealizePalette(dc);
+    DrawPane();
+    if (replaced)
+        SelectPalette(dc, replaced, FALSE);
+    EndPaint(Shell.ViewPane, &ps);
+    UpdateTitle();
+}

@@ -1,0 +1,145 @@
+#include "browser/view_window.h"
+
+#include "browser/browsing_state.h"
+#include "browser/current_entry.h"
+#include "browser/enter_directory.h"
+#include "browser/grid_scroll.h"
+#include "browser/key_commands.h"
+#include "browser/picture_pan.h"
+#include "browser/picture_window.h"
+#include "browser/thumb_cells.h"
+#include "browser/title.h"
+#include "browser/view_drawing.h"
+#include "browser/view_paint.h"
+#include "browser/view_state.h"
+#include "catalog/file_kind.h"
+#include "decode/display_surface.h"
+#include "decode/surface_bitmap.h"
+#include "decode/surface_placement.h"
+#include "shell/shell_state.h"
+
+#include <cstring>
+
+namespace {
+
+// Mouse positions are two unsigned 16-bit halves.
+int MouseX(LPARAM lParam) { return LOWORD(static_cast<DWORD>(lParam)); }
+int MouseY(LPARAM lParam) { return HIWORD(static_cast<DWORD>(lParam)); }
+
+void HandleCreate(HWND hwnd) {
+    ResetSurfaceHeader();
+    CreateViewDrawing(hwnd);
+}
+
+void HandleDestroy(HWND hwnd) {
+    ReleaseSurface();
+    ReleaseViewDrawing(hwnd);
+}
+
+void HandleSize(HWND hwnd) {
+    GetClientRect(hwnd, &View.PaneRect);
+    PlacePicture(View.PaneRect);
+    Browse.GridTop = 0;
+    Shell.GridCapacity =
+        (View.PaneRect.right / kCellSize) * (View.PaneRect.bottom / kCellSize) - 1;
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// Only a picture is dragged, with the left button alone; the grey pane of a folder or an
+// unidentified file has nothing to move.
+bool PictureCanPan(WPARAM keys) {
+    const FileEntry* entry = CurrentEntry();
+    return keys == MK_LBUTTON && !Browse.ThumbMode && entry && entry->Kind > KindIcons;
+}
+
+void HandleMouseMove(WPARAM keys, LPARAM lParam) {
+    if (!PictureCanPan(keys))
+        return;
+    ClaimBlit();
+    PanPicture(MouseX(lParam), MouseY(lParam));
+    ReleaseBlit();
+}
+
+void HandleLeftDown(LPARAM lParam) {
+    if (Browse.ThumbMode)
+        SelectCellAt(MouseX(lParam), MouseY(lParam));
+    else
+        View.DragAnchor = POINT{MouseX(lParam), MouseY(lParam)};
+}
+
+// The grid of the folder or parent entry at index; the pane stays in thumbnail mode.
+void EnterFolderCell(int index) {
+    char name[MAX_PATH];
+    std::memcpy(name, Table.storage[index].Name, sizeof name);
+    EnterDirectory(name);
+    Browse.ListTop = 0;
+    Browse.GridTop = 0;
+    Browse.LoadPending = true;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+    InvalidateRect(Shell.ListPane, nullptr, FALSE);
+}
+
+// Picture mode: the grid. Grid: a folder cell opens the folder, any other cell its picture.
+void HandleDoubleClick(LPARAM lParam) {
+    if (!Browse.ThumbMode) {
+        ToggleThumbnails();
+        return;
+    }
+    const int index = CellAt(MouseX(lParam), MouseY(lParam));
+    if (index < 0)
+        return;
+    Table.CurrentIndex = index;
+    const std::int32_t kind = Table.storage[index].Kind;
+    if (kind == KindDirectory || kind == KindParent)
+        EnterFolderCell(index);
+    else
+        ToggleThumbnails();
+}
+
+void HandleRightDown(LPARAM lParam) {
+    if (Browse.ThumbMode && !SelectCellAt(MouseX(lParam), MouseY(lParam)))
+        return;
+    if (CurrentEntry())
+        OpenPictureWindow(Table.CurrentIndex);
+}
+
+} // namespace
+
+LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        HandleCreate(hwnd);
+        return 0;
+    case WM_DESTROY:
+        HandleDestroy(hwnd);
+        return 0;
+    case WM_SIZE:
+        HandleSize(hwnd);
+        return 0;
+    case WM_PAINT:
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED:
+        PaintView();
+        return 0;
+    case WM_KEYDOWN:
+        HandleKey(static_cast<int>(wParam));
+        return 0;
+    case WM_VSCROLL:
+        ScrollGrid(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        HandleMouseMove(wParam, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        HandleLeftDown(lParam);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        HandleDoubleClick(lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+        HandleRightDown(lParam);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,3 @@
+#include "catalog/file_entry.h"
+
+EntryTable Table;

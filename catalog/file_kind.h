@@ -1,0 +1,21 @@
+// The kind of an entry, found from the first bytes of its file.
+#pragma once
+
+#include <cstdint>
+
+enum FileKind : std::int32_t {
+    KindUnknown = 0,
+    KindDirectory = 1,
+    KindParent = 2,
+    KindIcons = 3, // executable or icon file
+    KindJpeg = 4,
+    KindPcx = 5,
+    KindGif = 6,
+    KindBmp = 7,
+    KindTarga = 8,
+    KindPpm = 9,       // PPM or PGM picture
+    KindNoReader = 10, // a recognised header that no reader shows
+};
+
+// The kind of the file name (relative to the working directory). Kinds above 3 are pictures.
+std::int32_t SniffKind(const char* name);

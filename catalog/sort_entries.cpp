@@ -1,0 +1,7 @@
+#include "catalog/sort_entries.h"
+
+#include "catalog/file_entry.h"
+#include "catalog/sort_passes.h"
+#include "shell/settings.h"
+
+void SortEntries(int mode) { SortEntryRange(Table.storage, Table.Count, mode, Prefs.DescendFlag != 0); }

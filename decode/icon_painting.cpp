@@ -1,0 +1,35 @@
+#include "decode/icon_painting.h"
+
+#include "browser/view_drawing.h"
+#include "browser/view_state.h"
+#include "decode/surface_painting.h"
+#include "platform/icon_extract.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int kIconCell = 40;
+
+// ExtractIconA's answers that are no icon: no icon with that number, or none in the file.
+bool IsIcon(HICON icon) { return icon != nullptr && icon != reinterpret_cast<HICON>(1); }
+
+} // namespace
+
+void PaintIcons(const char* path) {
+    PaintEmptyPane();
+    int x = 0;
+    int y = 0;
+    // Icons below the pane would be clipped away, so extraction stops there.
+    for (UINT i = 0; y < View.PaneRect.bottom; ++i) {
+        HICON icon = ExtractIconA(Shell.Instance, path, i);
+        if (!IsIcon(icon))
+            return;
+        DrawIcon(ViewContext(), x, y, icon);
+        DestroyIcon(icon);
+        x += kIconCell;
+        if (x + kIconCell > View.PaneRect.right) {
+            x = 0;
+            y += kIconCell;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// Stand-ins for the readers and the background decoder, each replaced as its reader arrives.
+// Until then a load leaves the surface without a picture and, when it would draw, the pane
+// empty.
+#include "browser/view_state.h"
+#include "decode/display_surface.h"
+#include "decode/readers.h"
+#include "decode/surface_painting.h"
+#include "decode/surface_placement.h"
+
+namespace {
+
+void LeaveSurfaceEmpty(bool draw) {
+    ResetSurfaceHeader();
+    PlacePicture(View.PaneRect);
+    if (draw)
+        PaintEmptyPane();
+}
+
+} // namespace
+
+void StartJpegDecode(const char*) { LeaveSurfaceEmpty(true); }
+void DecodeJpeg(const char*) { LeaveSurfaceEmpty(false); }
+void ReadPcx(const char*) { LeaveSurfaceEmpty(true); }
+void ReadGif(const char*, bool displayNow) { LeaveSurfaceEmpty(displayNow); }
+void ReadBmp(const char*, bool displayNow) { LeaveSurfaceEmpty(displayNow); }
+void ConvertToJpeg(const char*, std::int32_t) {}
+void StopDecode() {}

@@ -1,0 +1,87 @@
+#include "decode/surface_bitmap.h"
+
+#include "browser/view_drawing.h"
+#include "browser/view_state.h"
+#include "decode/display_surface.h"
+#include "decode/surface_painting.h"
+#include "decode/surface_placement.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxColors = 256;
+
+// The header with room for a full colour table after it, laid out as BITMAPINFO.
+struct SurfaceInfo {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[kMaxColors];
+};
+
+void DeleteBitmap() {
+    if (Surface.savedBitmap)
+        SelectObject(SurfaceContext(), Surface.savedBitmap);
+    if (Surface.bitmap)
+        DeleteObject(Surface.bitmap);
+    Surface.bitmap = nullptr;
+    Surface.bits = nullptr;
+}
+
+void DeletePalette() {
+    if (!Surface.palette)
+        return;
+    if (Surface.previousPalette)
+        SelectPalette(ViewContext(), Surface.previousPalette, FALSE);
+    DeleteObject(Surface.palette);
+    Surface.palette = nullptr;
+}
+
+// No pixels can be written: the surface holds no picture, and a drawing load shows none.
+void MarkNoPicture() {
+    Surface.header.biWidth = 0;
+    Surface.header.biHeight = 0;
+    PlacePicture(View.PaneRect);
+    if (ReportFlag)
+        PaintEmptyPane();
+}
+
+} // namespace
+
+void NewSurface() {
+    DeleteBitmap();
+    SurfaceInfo info{};
+    info.header = Surface.header;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(ViewContext(), reinterpret_cast<const BITMAPINFO*>(&info),
+                                      DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) {
+        MarkNoPicture();
+        return;
+    }
+    Surface.bitmap = bitmap;
+    Surface.bits = static_cast<std::uint8_t*>(bits);
+    Surface.savedBitmap = SelectObject(SurfaceContext(), bitmap);
+}
+
+void InstallPalette(const std::uint8_t* rgb, int count) {
+    count = std::clamp(count, 0, kMaxColors);
+    RGBQUAD table[kMaxColors];
+    Surface.logPalette.palVersion = 0x300;
+    Surface.logPalette.palNumEntries = static_cast<WORD>(count);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* c = rgb + 3 * i;
+        table[i] = RGBQUAD{c[2], c[1], c[0], 0};
+        Surface.logPalette.palPalEntry[i] = PALETTEENTRY{c[0], c[1], c[2], 0};
+    }
+    SetDIBColorTable(SurfaceContext(), 0, static_cast<UINT>(count), table);
+    DeletePalette();
+    Surface.palette = CreatePalette(reinterpret_cast<const LOGPALETTE*>(&Surface.logPalette));
+    if (HPALETTE displaced = SelectPalette(ViewContext(), Surface.palette, FALSE))
+        Surface.previousPalette = displaced;
+    RealizePalette(ViewContext());
+}
+
+void ReleaseSurface() {
+    DeleteBitmap();
+    DeletePalette();
+}

@@ -1,0 +1,8 @@
+// Placing the surface's picture in a pane.
+#pragma once
+
+#include "platform/win32.h"
+
+// Fills Place from the header for a pane of rect.right x rect.bottom: a smaller picture is
+// centred, a larger one shows its top-left corner. The pan offset returns to 0.
+void PlacePicture(const RECT& rect);

@@ -1,0 +1,19 @@
+// What the dialog code shares with the controls and the class registry.
+#pragma once
+
+#include "platform/dialog_resource.h"
+
+#include <memory>
+
+namespace platform {
+
+inline constexpr const char* kDialogClassName = "DIALOG";
+
+std::shared_ptr<const DialogTemplate> FindDialogResource(int id);
+
+// Enter and Escape pressed in a control of a dialog: the dialog gets the command of its
+// default button or IDCANCEL, as the platform's dialog navigation gives it. False when
+// control lies in no dialog or the key is neither.
+bool ForwardDialogKey(HWND control, WPARAM virtualKey);
+
+} // namespace platform

@@ -1,0 +1,125 @@
+// The "BUTTON" class: push buttons, automatic check boxes, automatic radio buttons and group
+// boxes over Qt's buttons and group box.
+#include "platform/control_procedures.h"
+#include "platform/control_radio_group.h"
+#include "platform/qt/qt_control_widget.h"
+#include "platform/qt/qt_window.h"
+#include "platform/win_controls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace platform {
+namespace {
+
+UINT ButtonType(HWND hwnd) {
+    return static_cast<UINT>(GetWindowLongPtrA(hwnd, GWL_STYLE)) & BS_TYPEMASK;
+}
+
+void PostClicked(HWND hwnd) {
+    PostMessageA(GetParent(hwnd), WM_COMMAND,
+                 MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(hwnd)), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(hwnd));
+}
+
+// A click always checks an automatic radio button (Qt would uncheck a checked one) and
+// unchecks the other buttons of its group.
+void CheckInGroup(HWND hwnd) {
+    for (HWND other : RadioGroupOf(hwnd))
+        if (auto* button = qt::ControlWidget<QAbstractButton>(other))
+            button->setChecked(other == hwnd);
+}
+
+QAbstractButton* NewButton(UINT type, const QString& text) {
+    switch (type) {
+    case BS_AUTOCHECKBOX:
+        return new QCheckBox(text);
+    case BS_AUTORADIOBUTTON: {
+        auto* radio = new QRadioButton(text);
+        radio->setAutoExclusive(false); // groups follow WS_GROUP, not Qt parents
+        return radio;
+    }
+    default: {
+        auto* push = new QPushButton(text);
+        push->setDefault(type == BS_DEFPUSHBUTTON);
+        return push;
+    }
+    }
+}
+
+// A group box lies under its sibling controls and lets clicks through to them, as it only
+// frames them.
+void CreateGroupBox(HWND hwnd, const QString& text) {
+    auto* box = new QGroupBox(text, qt::ClientWidget(hwnd));
+    if (QWidget* frame = qt::FrameOf(hwnd)) {
+        frame->lower();
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    qt::AttachControlWidget(hwnd, box);
+}
+
+LRESULT CreateButton(HWND hwnd, const CREATESTRUCTA& cs) {
+    QWidget* client = qt::ClientWidget(hwnd);
+    if (!client)
+        return -1;
+    UINT type = static_cast<UINT>(cs.style) & BS_TYPEMASK;
+    QString text = qt::FromPlatformText(cs.lpszName);
+    if (type == BS_GROUPBOX) {
+        CreateGroupBox(hwnd, text);
+        return 0;
+    }
+    QAbstractButton* button = NewButton(type, text);
+    button->setParent(client);
+    QObject::connect(button, &QAbstractButton::clicked, button, [hwnd, type] {
+        if (type == BS_AUTORADIOBUTTON)
+            CheckInGroup(hwnd);
+        PostClicked(hwnd);
+    });
+    qt::AttachControlWidget(hwnd, button);
+    return 0;
+}
+
+void SetButtonText(HWND hwnd, const char* text) {
+    if (auto* box = qt::ControlWidget<QGroupBox>(hwnd))
+        box->setTitle(qt::FromPlatformText(text));
+    else if (auto* button = qt::ControlWidget<QAbstractButton>(hwnd))
+        button->setText(qt::FromPlatformText(text));
+}
+
+LRESULT GetCheck(HWND hwnd) {
+    auto* button = qt::ControlWidget<QAbstractButton>(hwnd);
+    return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void SetCheck(HWND hwnd, WPARAM state) {
+    UINT type = ButtonType(hwnd);
+    auto* button = qt::ControlWidget<QAbstractButton>(hwnd);
+    if (button && (type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON))
+        button->setChecked(state == BST_CHECKED);
+}
+
+} // namespace
+
+LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return CreateButton(hwnd, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_SETTEXT:
+        SetButtonText(hwnd, reinterpret_cast<const char*>(lParam));
+        break;
+    case BM_GETCHECK:
+        return GetCheck(hwnd);
+    case BM_SETCHECK:
+        SetCheck(hwnd, wParam);
+        return 0;
+    default:
+        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
+            return 0;
+        break;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+} // namespace platform

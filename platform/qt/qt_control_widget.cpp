@@ -1,0 +1,90 @@
+#include "platform/qt/qt_control_widget.h"
+
+#include "platform/gdi_bridge.h"
+#include "platform/gdi_fonts.h"
+#include "platform/win_window.h"
+
+#include <QFocusEvent>
+#include <QFont>
+
+#include <algorithm>
+
+namespace platform::qt {
+namespace {
+
+QFont ToQFont(const FontDescription& d) {
+    QFont font(QString::fromStdString(d.face));
+    font.setPixelSize(std::max(1, d.pixelHeight));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(d.weight, 100, 900)));
+    font.setItalic(d.italic);
+    return font;
+}
+
+// Reports the focus moves Qt makes itself (a click, Tab) as ours; the focus our WM_SETFOCUS
+// gives arrives with OtherFocusReason.
+class FocusReporter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn ||
+            static_cast<QFocusEvent*>(e)->reason() == Qt::OtherFocusReason)
+            return false;
+        if (HWND hwnd = WindowOfWidget(static_cast<QWidget*>(watched)))
+            NoteControlFocus(hwnd);
+        return false;
+    }
+};
+
+FocusReporter* TheFocusReporter() {
+    static auto* reporter = new FocusReporter;
+    return reporter;
+}
+
+void FillClientArea(HWND hwnd, QWidget* widget) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    widget->setGeometry(0, 0, client.right, client.bottom);
+}
+
+void SetFont(QWidget* widget, HFONT font) {
+    FontDescription d;
+    if (DescribeFont(font, &d))
+        widget->setFont(ToQFont(d));
+}
+
+} // namespace
+
+void AttachControlWidget(HWND hwnd, QWidget* widget) {
+    widget->setFont(ToQFont(gdi::SystemFontDescription()));
+    widget->installEventFilter(TheFocusReporter());
+    FillClientArea(hwnd, widget);
+    widget->show();
+}
+
+bool HandleCommonControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+    auto* widget = ControlWidget<QWidget>(hwnd);
+    if (!widget)
+        return false;
+    switch (message) {
+    case WM_SIZE:
+        FillClientArea(hwnd, widget);
+        return true;
+    case WM_SETFONT:
+        SetFont(widget, reinterpret_cast<HFONT>(wParam));
+        return true;
+    case WM_DESTROY:
+        delete widget;
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FromPlatformText(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+std::string ToPlatformText(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+} // namespace platform::qt

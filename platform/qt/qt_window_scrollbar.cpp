@@ -1,0 +1,93 @@
+#include "platform/message_queue.h"
+#include "platform/qt/qt_window.h"
+
+#include <QProxyStyle>
+#include <QSignalBlocker>
+
+namespace platform::qt {
+namespace {
+
+// A click in the trough pages, whatever the desktop's style would do.
+class TroughPagesStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* ScrollBarStyle() {
+    static TroughPagesStyle* style = new TroughPagesStyle;
+    return style;
+}
+
+int RequestOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_BOTTOM;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+ScrollBarWidget::ScrollBarWidget(HWND hwnd, int bar, QWidget* parent)
+    : QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, parent), hwnd_(hwnd), bar_(bar) {
+    setStyle(ScrollBarStyle());
+    setFocusPolicy(Qt::NoFocus);
+    setSingleStep(1);
+    setPageStep(1);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int a) { OnAction(a); });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { OnReleased(); });
+}
+
+void ScrollBarWidget::Post(int code, int pos) {
+    UINT message = bar_ == SB_VERT ? WM_VSCROLL : WM_HSCROLL;
+    PostFromQt(hwnd_, message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)), 0);
+}
+
+void ScrollBarWidget::OnAction(int action) {
+    int code = RequestOf(action);
+    if (code < 0)
+        return;
+    if (code == SB_THUMBTRACK) {
+        Post(code, sliderPosition());
+        return;
+    }
+    Post(code, 0);
+    setSliderPosition(ProgramPosition());
+}
+
+void ScrollBarWidget::OnReleased() {
+    Post(SB_THUMBPOSITION, sliderPosition());
+    QSignalBlocker block(this); // moving the thumb back is no request of the user's
+    setSliderPosition(ProgramPosition());
+}
+
+// The bar shows where the program put it; Qt's own moves are taken back.
+int ScrollBarWidget::ProgramPosition() const {
+    auto w = LookupWindow(hwnd_);
+    return w ? w->bars[bar_].pos : value();
+}
+
+void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* e) {
+    QScrollBar::mouseReleaseEvent(e);
+    Post(SB_ENDSCROLL, 0);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,4 @@
+// Menu 104, the main window's menu bar.
+#pragma once
+
+void RegisterMainMenu();

@@ -1,0 +1,96 @@
+#include "shell/main_window.h"
+
+#include "browser/key_commands.h"
+#include "browser/title.h"
+#include "catalog/file_entry.h"
+#include "shell/menu_commands.h"
+#include "shell/settings.h"
+#include "shell/shell_state.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kTopStripHeight = 20;
+constexpr int kListWidth = 346;
+
+// The two blocks live as long as the window; without them the program cannot run.
+bool AllocateBlocks() {
+    Table.storage = static_cast<FileEntry*>(std::calloc(kEntryCapacity, sizeof(FileEntry)));
+    Shell.ThumbNames =
+        static_cast<char(*)[MAX_PATH]>(std::calloc(kEntryCapacity, sizeof(*Shell.ThumbNames)));
+    return Table.storage && Shell.ThumbNames;
+}
+
+void FreeBlocks() {
+    std::free(Shell.ThumbNames);
+    Shell.ThumbNames = nullptr;
+    std::free(Table.storage);
+    Table.storage = nullptr;
+    Table.Count = 0;
+}
+
+void PaintTopStrip(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    RECT strip = {0, 0, client.right, kTopStripHeight};
+    FillRect(dc, &strip, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    RECT line = {0, 0, client.right, 1};
+    FillRect(dc, &line, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EndPaint(hwnd, &ps);
+}
+
+void HandleDestroy() {
+    SaveSettings();
+    FreeBlocks();
+    PostQuitMessage(0);
+}
+
+void HandleCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam != 0)
+        HandleControlNotification(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    else
+        RunMenuCommand(LOWORD(wParam));
+}
+
+} // namespace
+
+void LayOutPanes() {
+    RECT client;
+    GetClientRect(Shell.MainWindow, &client);
+    int w = client.right;
+    int h = client.bottom;
+    MoveWindow(Shell.ViewPane, 2, kTopStripHeight, w - kListWidth - 8, h - 22, TRUE);
+    MoveWindow(Shell.ListPane, w - kListWidth - 2, kTopStripHeight, kListWidth, h - 22, TRUE);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return AllocateBlocks() ? 0 : -1;
+    case WM_SIZE:
+        LayOutPanes();
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_PAINT:
+        PaintTopStrip(hwnd);
+        UpdateTitle();
+        return 0;
+    case WM_GETMINMAXINFO:
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {640, 480};
+        return 0;
+    case WM_KEYDOWN:
+        HandleKey(static_cast<int>(wParam));
+        return 0;
+    case WM_COMMAND:
+        HandleCommand(wParam, lParam);
+        return 0;
+    case WM_DESTROY:
+        HandleDestroy();
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,143 @@
+#include "shell/startup.h"
+
+#include "browser/browsing_state.h"
+#include "browser/list_window.h"
+#include "browser/view_window.h"
+#include "catalog/directory_scan.h"
+#include "resources/resource_ids.h"
+#include "shell/main_window.h"
+#include "shell/restart_request.h"
+#include "shell/settings.h"
+#include "shell/shell_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct ClassSpec {
+    const char* name;
+    UINT style;
+    int background; // system colour index
+    int menu;       // resource number, 0 for none
+    WNDPROC procedure;
+};
+
+// Picture windows and the slideshow bring their own procedures when they arrive.
+const ClassSpec kClasses[] = {
+    {"MainClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, kMainMenu, MainWindowProc},
+    {"ViewClass", CS_BYTEALIGNCLIENT | CS_OWNDC | CS_DBLCLKS, COLOR_WINDOW, 0, ViewWindowProc},
+    {"ListClass", CS_BYTEALIGNCLIENT | CS_DBLCLKS, COLOR_WINDOW, 0, ListWindowProc},
+    {"PicClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, 0, DefWindowProcA},
+    {"SlideClass", CS_BYTEALIGNCLIENT, COLOR_WINDOWFRAME, 0, DefWindowProcA},
+};
+
+void RegisterClasses(HINSTANCE instance) {
+    for (const ClassSpec& spec : kClasses) {
+        WNDCLASSA wc = {};
+        wc.style = spec.style;
+        wc.lpfnWndProc = spec.procedure;
+        wc.hInstance = instance;
+        wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kProgramIcon));
+        wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(spec.background + 1));
+        wc.lpszMenuName = spec.menu ? MAKEINTRESOURCEA(spec.menu) : nullptr;
+        wc.lpszClassName = spec.name;
+        RegisterClassA(&wc);
+    }
+}
+
+bool CreateWindows(HINSTANCE instance, int showCommand) {
+    Shell.MainWindow = CreateWindowExA(0, "MainClass", "Ruvimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                       nullptr, nullptr, instance, nullptr);
+    if (!Shell.MainWindow)
+        return false;
+    const DWORD paneStyle = WS_CHILD | WS_BORDER | WS_VSCROLL;
+    Shell.ListPane = CreateWindowExA(0, "ListClass", nullptr, paneStyle, 0, 0, 0, 0,
+                                     Shell.MainWindow, nullptr, instance, nullptr);
+    Shell.ViewPane = CreateWindowExA(0, "ViewClass", nullptr, paneStyle, 0, 0, 0, 0,
+                                     Shell.MainWindow, nullptr, instance, nullptr);
+    ShowWindow(Shell.ListPane, showCommand);
+    ShowWindow(Shell.ViewPane, showCommand);
+    ShowWindow(Shell.MainWindow, showCommand);
+    return true;
+}
+
+void ComputePaneGeometry() {
+    RECT list, view;
+    GetClientRect(Shell.ListPane, &list);
+    GetClientRect(Shell.ViewPane, &view);
+    Browse.ListSpan = list.bottom / kListRowHeight - 1;
+    Shell.GridCapacity = (view.right / 68) * (view.bottom / 68) - 1;
+}
+
+void RememberDirectories() {
+    GetCurrentDirectoryA(sizeof Shell.StartupDirectory, Shell.StartupDirectory);
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    int length =
+        std::snprintf(Shell.TempJpegPath, sizeof Shell.TempJpegPath, "%s\\targa.jpg", temp);
+    if (length < 0 || length >= static_cast<int>(sizeof Shell.TempJpegPath))
+        Shell.TempJpegPath[0] = '\0'; // a cut name would point at another file
+}
+
+// A LastDir that no longer exists gives way to its nearest existing parent, then to the
+// home drive, so that the list shows and watches a real directory.
+void EnterLastDirectory() {
+    char path[MAX_PATH];
+    std::snprintf(path, sizeof path, "%s", Shell.CurrentDirectory);
+    while (!SetCurrentDirectoryA(path)) {
+        char* cut = std::strrchr(path, '\\');
+        if (!cut || cut[1] == '\0') {
+            SetCurrentDirectoryA("c:\\");
+            break;
+        }
+        if (cut > path && cut[-1] == ':')
+            cut[1] = '\0'; // keep the drive's root
+        else
+            *cut = '\0';
+    }
+    GetCurrentDirectoryA(sizeof Shell.CurrentDirectory, Shell.CurrentDirectory);
+}
+
+} // namespace
+
+bool StartProgram(HINSTANCE instance, int showCommand) {
+    Shell.Instance = instance;
+    RegisterResources();
+    RegisterClasses(instance);
+    Shell.RandomSeed = GetTickCount();
+    if (!CreateWindows(instance, showCommand))
+        return false;
+    LayOutPanes();
+    ComputePaneGeometry();
+    LoadSettings();
+    RememberDirectories();
+    EnterLastDirectory();
+    UpdateWindow(Shell.MainWindow);
+    RestartPoint();
+    return true;
+}
+
+void RestartPoint() {
+    ScanDirectory();
+    Browse.LoadPending = true;
+    InvalidateRect(Shell.ListPane, nullptr, FALSE);
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+}
+
+int RunMessageLoop() {
+    for (;;) {
+        try {
+            MSG msg;
+            while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            return static_cast<int>(msg.wParam);
+        } catch (const RestartRequest&) {
+            RestartPoint();
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#include "shell/startup.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    if (!StartProgram(instance, showCommand)) {
+        MessageBoxA(nullptr, "Ruvimo could not create its main window.", "Ruvimo",
+                    MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    return RunMessageLoop();
+}

@@ -1,0 +1,23 @@
+// Starts the whole program in-process on a sandboxed home directory.
+#pragma once
+
+#include "tests/driver/driver.h"
+#include "tests/driver/sandbox.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+class ProgramTest : public testing::Test {
+  protected:
+    // A file in the sandbox's home folder (c:\) holding size bytes, last written at the
+    // given local time (or now, when year is 0).
+    void MakeFile(const std::string& relative, std::size_t size, int year = 0, int month = 1,
+                  int day = 1, int hour = 0, int minute = 0, int second = 0);
+    void MakeDirectory(const std::string& relative);
+
+    // Start-up up to the message loop, then everything it queued.
+    void Start();
+    void TearDown() override;
+
+    testdrv::Sandbox sandbox;
+};
