@@ -29,7 +29,8 @@ void AppendPictureSize(const char* name, char* title, std::size_t size) {
 
 // The caption: the name's first 8 characters, followed by ".." when it has 8 or more.
 void CaptionText(const char* name, char (&text)[11]) {
-    std::strncpy(text, name, 8);
+    std::memset(text, 0, sizeof text);
+    std::memcpy(text, name, strnlen(name, 8));
     text[8] = '.';
     text[9] = '.';
     text[10] = '\0';

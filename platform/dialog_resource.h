@@ -21,7 +21,7 @@ struct DialogItemTemplate {
 
 struct DialogTemplate {
     std::string caption;
-    DWORD style; // WS_CAPTION, WS_SYSMENU, DS_CENTER
+    DWORD style;      // WS_CAPTION, WS_SYSMENU, DS_CENTER
     int x, y, cx, cy; // the client area
     std::string fontFace;
     int pointSize;

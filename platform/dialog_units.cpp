@@ -31,8 +31,12 @@ DialogBaseUnits BaseUnitsOf(HFONT font) {
     return {(width / (kAlphabetLength / 2) + 1) / 2, height};
 }
 
-int HorizontalPixels(const DialogBaseUnits& base, int units) { return Scale(units, base.x, 4); }
+int HorizontalPixels(const DialogBaseUnits& base, int units) {
+    return Scale(units, base.x, 4);
+}
 
-int VerticalPixels(const DialogBaseUnits& base, int units) { return Scale(units, base.y, 8); }
+int VerticalPixels(const DialogBaseUnits& base, int units) {
+    return Scale(units, base.y, 8);
+}
 
 } // namespace platform

@@ -131,7 +131,9 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return OnInterface([&] { return CallProcedure(hwnd, message, wParam, lParam); });
 }
 
-void PostQuitMessage(int exitCode) { PostQuit(exitCode); }
+void PostQuitMessage(int exitCode) {
+    PostQuit(exitCode);
+}
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds, TIMERPROC proc) {
     if (proc || id == 0 || !LookupWindow(hwnd))
@@ -140,4 +142,6 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds, TIMERPROC proc) {
     return id;
 }
 
-BOOL KillTimer(HWND hwnd, UINT_PTR id) { return StopTimer(hwnd, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+    return StopTimer(hwnd, id) ? TRUE : FALSE;
+}

@@ -132,8 +132,8 @@ void PostFromQt(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::stri
     Queue& q = TheQueue();
     std::lock_guard<std::mutex> g(q.lock);
     if (!Coalesce(q, hwnd, message, wParam, lParam))
-        q.posted.push_back({MakeMsg(hwnd, message, wParam, lParam), IsInput(message),
-                            std::move(text)});
+        q.posted.push_back(
+            {MakeMsg(hwnd, message, wParam, lParam), IsInput(message), std::move(text)});
 }
 
 void PostNext(const MSG& msg) {

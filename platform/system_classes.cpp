@@ -1,6 +1,7 @@
 #include "platform/system_classes.h"
 
 #include "platform/control_procedures.h"
+#include "platform/dialog_internal.h"
 #include "platform/win_gdi.h"
 #include "platform/win_window.h"
 
@@ -15,9 +16,10 @@ struct SystemClass {
 
 constexpr SystemClass kClasses[] = {
     {"BUTTON", ButtonProc, COLOR_BTNFACE},
-    {"EDIT", EditProc, COLOR_WINDOW},
+    {"EDIT", EditProc, COLOR_BTNFACE}, // an editable box paints its own white
     {"STATIC", StaticProc, COLOR_BTNFACE},
     {"SCROLLBAR", ScrollBarControlProc, COLOR_BTNFACE},
+    {kDialogClassName, DialogProc, COLOR_BTNFACE},
 };
 
 } // namespace

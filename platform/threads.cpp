@@ -1,6 +1,7 @@
 // CreateThread over std::thread: the thread runs detached, and its object records the result
 // so that the handle can be waited on and asked for the exit code after the thread has ended.
 #include "platform/kernel_handles.h"
+#include "platform/ui_thread.h"
 #include "platform/win_system.h"
 
 #include <algorithm>
@@ -25,11 +26,12 @@ DWORD NewThreadId() {
     return nextThreadId.fetch_add(1);
 }
 
-// Between the slices of a thread wait, the interface thread must run the calls that workers
-// hand over to it (ServeInterfaceCalls, ui_thread.h), or a worker that waits for it while it
-// waits for the worker deadlocks. That call belongs here, on the interface thread only, once
-// the interface thread's queue is part of this library.
-void ServeInterfaceCallsDuringWait() {}
+// A wait of the interface thread keeps running what workers hand over to it, or a worker
+// that waits for the interface thread while it waits for the worker deadlocks.
+void ServeInterfaceCallsDuringWait() {
+    if (platform::OnInterfaceThread())
+        platform::ServeInterfaceCalls();
+}
 
 class ThreadObject : public platform::KernelObject {
   public:

@@ -78,9 +78,9 @@ BOOL DestroyMenu(HMENU menu);
 #define IDNO 7
 
 // Shows a modal box and returns the button chosen (IDOK, IDCANCEL, IDYES, IDNO), or 0 when
-// owner is not a window. Escape answers Cancel, or OK on a box with only OK; a Yes/No box
-// cannot be closed without an answer. Callable from any thread: a worker's box is shown by
-// the interface thread while the worker waits.
+// owner is not a window or the quit message ended the box. Escape answers Cancel, or OK on a box
+// with only OK; a Yes/No box cannot be closed without an answer. Callable from any thread: a
+// worker's box is shown by the interface thread while the worker waits.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // Dialog buttons by identifier.
@@ -89,8 +89,8 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 // Checks button check and unchecks the others from first to last.
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 
-// Dialogs from the dialog resources (dialog_resource.h), run modally: the owner's windows take
-// no input meanwhile but keep painting. A dialog procedure returns TRUE for a message it
+// Dialogs from the dialog resources (dialog_resource.h), run modally: every other window takes
+// no input meanwhile but keeps painting. A dialog procedure returns TRUE for a message it
 // handled and FALSE to leave it to the dialog; for WM_INITDIALOG, TRUE lets the dialog put
 // the focus on its first WS_TABSTOP control. Enter gives the dialog WM_COMMAND from its
 // default button (or the focused push button), Escape and closing the window WM_COMMAND
@@ -99,7 +99,8 @@ using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 #define WM_INITDIALOG 0x0120 // wParam the control to get the focus, lParam the caller's param
 #define DS_CENTER 0x0001     // centred on the screen
 
-// Returns what EndDialog was given, or -1 when the template is unknown or the owner invalid.
+// Returns what EndDialog was given, 0 when the quit message ended the dialog, or -1 when the
+// template is unknown or the owner invalid.
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
                         LPARAM param);
 BOOL EndDialog(HWND dialog, INT_PTR result);

@@ -20,6 +20,9 @@ void Wake();
 
 // Takes w's pending present rectangle and repaints that part of its widget. Thread-safe.
 void SchedulePresent(HWND hwnd);
+// On the interface thread, away from the loop for a while (a long command drawing as it
+// goes): puts the scheduled presents on the screen now. Runs no other Qt event.
+void KeepPresenting();
 
 // Builds the widgets of a new window (hidden); false when it cannot.
 bool Create(Window& w);

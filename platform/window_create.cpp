@@ -136,8 +136,18 @@ HWND Create(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, int x, in
         parentWindow->children.push_back(w->self);
 
     HWND hwnd = w->self;
-    CREATESTRUCTA cs{param, instance, menu,  parent,     height, width,
-                     y,     x,        static_cast<LONG>(style), name, className, exStyle};
+    CREATESTRUCTA cs{.lpCreateParams = param,
+                     .hInstance = instance,
+                     .hMenu = menu,
+                     .hwndParent = parent,
+                     .cy = height,
+                     .cx = width,
+                     .y = y,
+                     .x = x,
+                     .style = static_cast<LONG>(style),
+                     .lpszName = name,
+                     .lpszClass = className,
+                     .dwExStyle = exStyle};
     if (CallProcedure(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(hwnd);
         return nullptr;
@@ -145,8 +155,9 @@ HWND Create(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, int x, in
     if (!IsWindow(hwnd))
         return nullptr;
     WPARAM kind = w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
-    CallProcedure(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(w->clientWidth.load()),
-                                                  static_cast<WORD>(w->clientHeight.load())));
+    CallProcedure(hwnd, WM_SIZE, kind,
+                  MAKELPARAM(static_cast<WORD>(w->clientWidth.load()),
+                             static_cast<WORD>(w->clientHeight.load())));
     POINT origin = ClientOrigin(*w);
     CallProcedure(hwnd, WM_MOVE, 0,
                   MAKELPARAM(static_cast<WORD>(origin.x), static_cast<WORD>(origin.y)));
@@ -158,12 +169,12 @@ HWND Create(DWORD exStyle, LPCSTR className, LPCSTR name, DWORD style, int x, in
 } // namespace
 } // namespace platform
 
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
     platform::BindInterfaceThread();
     return platform::OnInterface([&] {
-        return platform::Create(exStyle, className, windowName, style, x, y, width, height,
-                                parent, menu, instance, param);
+        return platform::Create(exStyle, className, windowName, style, x, y, width, height, parent,
+                                menu, instance, param);
     });
 }

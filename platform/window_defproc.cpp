@@ -1,8 +1,8 @@
 // DefWindowProcA: what a window does with the messages its procedure leaves alone.
 #include "platform/message_loop_internal.h"
 #include "platform/win_gdi.h"
-#include "platform/window_background.h"
 #include "platform/window_backend.h"
+#include "platform/window_background.h"
 
 #include <algorithm>
 #include <cstring>

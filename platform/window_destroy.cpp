@@ -64,4 +64,6 @@ BOOL DestroyWindow(HWND hwnd) {
     });
 }
 
-BOOL IsWindow(HWND hwnd) { return LookupWindow(hwnd) ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) {
+    return LookupWindow(hwnd) ? TRUE : FALSE;
+}

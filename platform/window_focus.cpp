@@ -91,7 +91,9 @@ HWND SetFocus(HWND hwnd) {
     });
 }
 
-HWND GetFocus() { return FocusWindow(); }
+HWND GetFocus() {
+    return FocusWindow();
+}
 
 HWND SetCapture(HWND hwnd) {
     if (!LookupWindow(hwnd))
@@ -105,4 +107,6 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return CaptureWindow(); }
+HWND GetCapture() {
+    return CaptureWindow();
+}

@@ -49,7 +49,9 @@ void InvalidateResized(Window& w, int oldWidth, int oldHeight, GeometrySource so
 
 } // namespace
 
-bool HasMenuBar(const Window& w) { return !w.IsChild() && w.menu; }
+bool HasMenuBar(const Window& w) {
+    return !w.IsChild() && w.menu;
+}
 
 Insets DecorationInsets(const Window& w) {
     if (HasCaptionFrame(w))

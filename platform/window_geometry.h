@@ -28,8 +28,12 @@ Insets DecorationInsets(const Window& w);
 Insets InnerInsets(const Window& w);
 bool HasMenuBar(const Window& w);
 
-inline int Width(const RECT& r) { return r.right - r.left; }
-inline int Height(const RECT& r) { return r.bottom - r.top; }
+inline int Width(const RECT& r) {
+    return r.right - r.left;
+}
+inline int Height(const RECT& r) {
+    return r.bottom - r.top;
+}
 
 // Where the client area's top-left corner lies: in the parent's client coordinates for a
 // child window, on the screen for a top-level one.

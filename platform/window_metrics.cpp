@@ -45,4 +45,6 @@ int GetSystemMetrics(int index) {
     }
 }
 
-HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) { return name == IDC_ARROW ? ArrowCursor() : nullptr; }
+HCURSOR LoadCursorA(HINSTANCE, LPCSTR name) {
+    return name == IDC_ARROW ? ArrowCursor() : nullptr;
+}

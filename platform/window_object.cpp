@@ -7,7 +7,9 @@ HandleTable<Window>& Windows() {
     return table;
 }
 
-std::shared_ptr<Window> LookupWindow(HWND hwnd) { return Windows().Get(FromHandle(hwnd)); }
+std::shared_ptr<Window> LookupWindow(HWND hwnd) {
+    return Windows().Get(FromHandle(hwnd));
+}
 
 HWND TopLevelOf(HWND hwnd) {
     for (auto w = LookupWindow(hwnd); w; w = LookupWindow(w->parent))

@@ -22,7 +22,7 @@ struct WindowClass {
     HICON icon = nullptr;
     HCURSOR cursor = nullptr;
     HBRUSH background = nullptr;
-    std::string menuName;   // empty when the menu is given by number, or none
+    std::string menuName;      // empty when the menu is given by number, or none
     std::uintptr_t menuId = 0; // MAKEINTRESOURCEA menus
 };
 
@@ -42,8 +42,8 @@ struct Window {
     WNDPROC proc = nullptr;
     DWORD style = 0;
     DWORD exStyle = 0;
-    HWND parent = nullptr; // child windows
-    HWND owner = nullptr;  // top-level windows
+    HWND parent = nullptr;      // child windows
+    HWND owner = nullptr;       // top-level windows
     std::vector<HWND> children; // creation order
     LONG_PTR id = 0;
     HMENU menu = nullptr;
@@ -59,7 +59,7 @@ struct Window {
     POINT minTrack{0, 0}; // outer size, from WM_GETMINMAXINFO
     bool maximized = false;
     RECT restored{0, 0, 0, 0}; // the outer rectangle before maximising
-    ScrollState bars[2]; // SB_HORZ, SB_VERT
+    ScrollState bars[2];       // SB_HORZ, SB_VERT
 
     std::atomic<bool> visible{false}; // the window's own flag (ancestors aside)
     bool enabled = true;

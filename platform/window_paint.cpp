@@ -11,7 +11,9 @@
 namespace platform {
 namespace {
 
-bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool IsEmpty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 RECT Intersect(const RECT& a, const RECT& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -23,7 +25,9 @@ RECT Union(const RECT& a, const RECT& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-RECT ClientBounds(const Window& w) { return {0, 0, w.clientWidth, w.clientHeight}; }
+RECT ClientBounds(const Window& w) {
+    return {0, 0, w.clientWidth, w.clientHeight};
+}
 
 // What is left of the update rectangle u after validating v, as a rectangle: v must span u
 // in one direction to cut it; otherwise u stays (it still bounds what is left).

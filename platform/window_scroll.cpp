@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-bool IsWindowBar(int bar) { return bar == SB_VERT || bar == SB_HORZ; }
+bool IsWindowBar(int bar) {
+    return bar == SB_VERT || bar == SB_HORZ;
+}
 
 void SetShown(Window& w, int bar, bool shown) {
     if (w.bars[bar].shown == shown)
@@ -29,8 +31,7 @@ BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
     if (!w || minPos > maxPos)
         return FALSE;
     if (bar == SB_CTL)
-        return SendMessageA(hwnd, SBM_SETRANGE, static_cast<WPARAM>(minPos), maxPos) ? TRUE
-                                                                                      : FALSE;
+        return SendMessageA(hwnd, SBM_SETRANGE, static_cast<WPARAM>(minPos), maxPos) ? TRUE : FALSE;
     if (!IsWindowBar(bar))
         return FALSE;
     return OnInterface([&] {

@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 std::size_t StrideFor(int width, int bitsPerPixel) {
-    std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel / 8);
+    std::size_t bytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel / 8);
     return (bytes + 3) & ~static_cast<std::size_t>(3);
 }
 

@@ -1,6 +1,7 @@
 // The window side of GDI drawing: the store of a window, and present requests.
 #include "platform/window_surface.h"
 
+#include "platform/ui_thread.h"
 #include "platform/window_backend.h"
 #include "platform/window_object.h"
 
@@ -32,6 +33,8 @@ void StoreChanged(HWND hwnd, const RECT& rect) {
     }
     if (schedule)
         backend::SchedulePresent(hwnd);
+    if (OnInterfaceThread())
+        backend::KeepPresenting();
 }
 
 } // namespace platform

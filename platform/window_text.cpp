@@ -4,8 +4,8 @@
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     if (!IsWindow(hwnd))
         return FALSE;
-    return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) ? TRUE
-                                                                                        : FALSE;
+    LPARAM arg = reinterpret_cast<LPARAM>(text ? text : "");
+    return SendMessageA(hwnd, WM_SETTEXT, 0, arg) ? TRUE : FALSE;
 }
 
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
@@ -14,8 +14,8 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
     buffer[0] = '\0';
     if (!IsWindow(hwnd))
         return 0;
-    return static_cast<int>(
-        SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size),
+                                         reinterpret_cast<LPARAM>(buffer)));
 }
 
 int GetWindowTextLengthA(HWND hwnd) {

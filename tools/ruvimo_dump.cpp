@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -48,18 +49,20 @@ std::filesystem::path MakeWorkFolder() {
     std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/ruvimo-dump-XXXXXX";
     if (!mkdtemp(pattern.data()))
         return {};
-    std::filesystem::create_directory(pattern + "/tmp");
-    std::filesystem::create_directory(pattern + "/windir");
+    for (const char* sub : {"/tmp", "/windir", "/runtime"})
+        mkdir((pattern + sub).c_str(), 0700);
     return pattern;
 }
 
-// c: is the file's folder, z: the work folder (which holds the temporary directory).
+// c: is the file's folder, z: the work folder, which holds the temporary and runtime
+// directories.
 void PointProgramAt(const std::filesystem::path& folder, const std::filesystem::path& work) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::string drives = "c=" + folder.string() + ";z=" + work.string();
     setenv("RUVIMO_DRIVES", drives.c_str(), 1);
     setenv("RUVIMO_TMPDIR", (work / "tmp").c_str(), 1);
     setenv("RUVIMO_WINDIR", (work / "windir").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (work / "runtime").c_str(), 0);
     // Nobody is there to answer a message box: its text goes to stderr.
     platform::SetMessageBoxHook([](const std::string& text, const std::string& caption, UINT) {
         std::fprintf(stderr, "ruvimo-dump: %s: %s\n", caption.c_str(), text.c_str());

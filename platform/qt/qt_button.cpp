@@ -2,14 +2,16 @@
 // boxes over Qt's buttons and group box.
 #include "platform/control_procedures.h"
 #include "platform/control_radio_group.h"
+#include "platform/qt/qt_button_group_frame.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/qt/qt_window.h"
 #include "platform/win_controls.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <strings.h>
 
 namespace platform {
 namespace {
@@ -49,14 +51,32 @@ QAbstractButton* NewButton(UINT type, const QString& text) {
     }
 }
 
-// A group box lies under its sibling controls and lets clicks through to them, as it only
-// frames them.
-void CreateGroupBox(HWND hwnd, const QString& text) {
-    auto* box = new QGroupBox(text, qt::ClientWidget(hwnd));
-    if (QWidget* frame = qt::FrameOf(hwnd)) {
-        frame->lower();
-        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+bool IsGroupBox(HWND hwnd) {
+    auto w = LookupWindow(hwnd);
+    return w && strcasecmp(w->cls->name.c_str(), "BUTTON") == 0 &&
+           (w->style & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// A group box only frames its sibling controls: it lies under them, a later box (one inside
+// another) above the earlier ones, and it lets clicks through.
+void StackGroupBox(HWND hwnd) {
+    QWidget* frame = qt::FrameOf(hwnd);
+    QWidget* parent = frame ? frame->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QObject* child : parent->children()) {
+        auto* sibling = dynamic_cast<QWidget*>(child);
+        if (sibling && sibling != frame && !IsGroupBox(qt::WindowOfWidget(sibling))) {
+            frame->stackUnder(sibling);
+            return;
+        }
     }
+}
+
+void CreateGroupBox(HWND hwnd, const QString& text) {
+    auto* box = new qt::GroupFrame(text, qt::ClientWidget(hwnd));
+    StackGroupBox(hwnd);
     qt::AttachControlWidget(hwnd, box);
 }
 
@@ -82,8 +102,8 @@ LRESULT CreateButton(HWND hwnd, const CREATESTRUCTA& cs) {
 }
 
 void SetButtonText(HWND hwnd, const char* text) {
-    if (auto* box = qt::ControlWidget<QGroupBox>(hwnd))
-        box->setTitle(qt::FromPlatformText(text));
+    if (auto* box = qt::ControlWidget<qt::GroupFrame>(hwnd))
+        box->SetTitle(qt::FromPlatformText(text));
     else if (auto* button = qt::ControlWidget<QAbstractButton>(hwnd))
         button->setText(qt::FromPlatformText(text));
 }

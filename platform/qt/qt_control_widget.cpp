@@ -1,5 +1,6 @@
 #include "platform/qt/qt_control_widget.h"
 
+#include "platform/dialog_internal.h"
 #include "platform/gdi_bridge.h"
 #include "platform/gdi_fonts.h"
 #include "platform/win_window.h"
@@ -74,6 +75,8 @@ bool HandleCommonControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM) 
     case WM_DESTROY:
         delete widget;
         return true;
+    case WM_KEYDOWN:
+        return ForwardDialogKey(hwnd, wParam);
     default:
         return false;
     }

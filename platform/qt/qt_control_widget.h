@@ -28,8 +28,8 @@ template <typename T> T* ControlWidget(HWND hwnd) {
     return nullptr;
 }
 
-// WM_SIZE, WM_SETFONT and WM_DESTROY, the same for every control; false for
-// other messages.
+// WM_SIZE, WM_SETFONT, WM_DESTROY, and the keys of dialog navigation (a key the widget left
+// reaches the control as WM_KEYDOWN), the same for every control; false for other messages.
 bool HandleCommonControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Text of the platform (UTF-8) as Qt's, and back.

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -74,8 +75,13 @@ EditBox::EditBox(HWND hwnd, DWORD style, QWidget* parent)
     : QLineEdit(parent), hwnd_(hwnd), refusesEnter_((style & ES_MULTILINE) != 0) {
     setFrame(false); // WS_BORDER is the window's frame
     setTextMargins(0, 0, 0, 0);
-    setReadOnly((style & ES_READONLY) != 0);
-    setContextMenuPolicy(Qt::NoContextMenu);
+    if (style & ES_READONLY) {
+        setReadOnly(true);
+        // Shows the dialog's face behind it, as the platform's read-only box does.
+        QPalette face = palette();
+        face.setColor(QPalette::Base, Qt::transparent);
+        setPalette(face);
+    }
     if (!(style & ES_AUTOHSCROLL))
         setValidator(new EdgeValidator(this));
     // A refused edit is taken back without a change signal, so this is the accepted text.

@@ -11,11 +11,32 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 
 namespace platform::backend {
 namespace {
 
+// A command that keeps the interface thread from the loop still shows what it draws, at
+// this pace.
+constexpr auto kPresentInterval = std::chrono::milliseconds(40);
+
 std::atomic<QAbstractEventDispatcher*> dispatcher{nullptr};
+std::chrono::steady_clock::time_point lastEvents;
+int handlingEvents = 0; // nesting of our calls into Qt's event processing
+
+class HandlingEvents {
+  public:
+    HandlingEvents() {
+        ++handlingEvents;
+        lastEvents = std::chrono::steady_clock::now();
+    }
+    ~HandlingEvents() {
+        --handlingEvents;
+        lastEvents = std::chrono::steady_clock::now();
+    }
+    HandlingEvents(const HandlingEvents&) = delete;
+    HandlingEvents& operator=(const HandlingEvents&) = delete;
+};
 QTimer* waitTimer = nullptr;
 std::atomic<int> screenWidth{0};
 std::atomic<int> screenHeight{0};
@@ -42,17 +63,29 @@ void Start() {
     qt::StartModalFilter();
 }
 
-void ProcessPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessPending() {
+    HandlingEvents scope;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void WaitForEvents(int timeoutMs) {
     if (timeoutMs == 0) {
         ProcessPending();
         return;
     }
+    HandlingEvents scope;
     if (timeoutMs > 0)
         waitTimer->start(timeoutMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     waitTimer->stop();
+}
+
+void KeepPresenting() {
+    if (handlingEvents > 0 || std::chrono::steady_clock::now() - lastEvents < kPresentInterval)
+        return;
+    HandlingEvents scope;
+    qt::RunScheduledPresents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Wake() {

@@ -44,6 +44,8 @@ class ModalFilter : public QObject {
 
 } // namespace
 
-void StartModalFilter() { QCoreApplication::instance()->installEventFilter(new ModalFilter); }
+void StartModalFilter() {
+    QCoreApplication::instance()->installEventFilter(new ModalFilter);
+}
 
 } // namespace platform::qt

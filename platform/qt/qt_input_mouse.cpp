@@ -65,7 +65,8 @@ bool Accepts(HWND hwnd) {
 void PostMouseEvent(ClientArea* area, QMouseEvent* e) {
     e->accept();
     bool isMove = e->type() == QEvent::MouseMove;
-    bool isPress = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    bool isPress =
+        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
     ClientArea* to = isPress && !CaptureWindow() ? area : Recipient(area, e);
     if (!to || !Accepts(to->Hwnd()))
         return;
@@ -73,8 +74,8 @@ void PostMouseEvent(ClientArea* area, QMouseEvent* e) {
     UINT message = isMove ? WM_MOUSEMOVE : ButtonMessage(e, (w->cls->style & CS_DBLCLKS) != 0);
     if (!message)
         return;
-    QPoint p = to == area ? e->position().toPoint()
-                          : to->mapFromGlobal(e->globalPosition().toPoint());
+    QPoint p =
+        to == area ? e->position().toPoint() : to->mapFromGlobal(e->globalPosition().toPoint());
     LPARAM position = MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
     PostFromQt(to->Hwnd(), message, KeyState(e->buttons(), e->modifiers()), position);
 }

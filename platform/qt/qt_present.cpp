@@ -5,6 +5,7 @@
 #include "platform/qt/qt_window.h"
 #include "platform/window_backend.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -68,7 +69,14 @@ void PresentStore(ClientArea* area, QPaintEvent* e) {
     p.drawImage(r.topLeft(), CopyOut(*w->store, r));
 }
 
-void StartPresenting() { presenter.store(new QObject); }
+void StartPresenting() {
+    presenter.store(new QObject);
+}
+
+void RunScheduledPresents() {
+    if (QObject* target = presenter.load())
+        QCoreApplication::sendPostedEvents(target, QEvent::MetaCall);
+}
 
 } // namespace platform::qt
 
@@ -76,7 +84,8 @@ namespace platform::backend {
 
 void SchedulePresent(HWND hwnd) {
     if (QObject* target = qt::presenter.load())
-        QMetaObject::invokeMethod(target, [hwnd] { qt::PresentNow(hwnd); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [hwnd] { qt::PresentNow(hwnd); }, Qt::QueuedConnection);
 }
 
 } // namespace platform::backend

@@ -70,6 +70,8 @@ bool PostKeyEvent(QWidget* receiver, QKeyEvent* e);
 void PostMouseEvent(ClientArea* area, QMouseEvent* e);
 // Sets up the object through which present requests reach the interface thread.
 void StartPresenting();
+// Runs the present requests queued so far (each asks Qt to repaint its area).
+void RunScheduledPresents();
 // Sets up the filter that holds input back from windows shut out by a modal loop.
 void StartModalFilter();
 // Draws the part of hwnd's store that the paint event asks for.

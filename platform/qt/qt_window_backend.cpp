@@ -17,7 +17,6 @@ namespace {
 
 bool placing = false;
 
-
 // Our own placement of a window's widgets is not a move by the window manager.
 class PlacingScope {
   public:
@@ -32,7 +31,9 @@ class PlacingScope {
 
 } // namespace
 
-bool PlacingWidgets() { return placing; }
+bool PlacingWidgets() {
+    return placing;
+}
 
 } // namespace platform::qt
 
@@ -87,7 +88,7 @@ QWidget* FocusTarget(const Window& w, const BackendWindow& b) {
 
 void PlaceTopLevel(const Window& w, QWidget* frame, const QRect& rect) {
     Insets d = DecorationInsets(w);
-    if (!(w.style & (WS_THICKFRAME | WS_POPUP))) {
+    if (!(w.style & WS_THICKFRAME) && !w.maximized) { // no sizing border: a fixed size
         frame->setFixedSize(rect.size());
     } else {
         frame->setMinimumSize(std::max(0, static_cast<int>(w.minTrack.x) - d.left - d.right),

@@ -41,6 +41,8 @@ HWND WindowOfWidget(const QWidget* widget) {
     return nullptr;
 }
 
-void NoteControlFocus(HWND hwnd) { NoteFocusFromQt(hwnd); }
+void NoteControlFocus(HWND hwnd) {
+    NoteFocusFromQt(hwnd);
+}
 
 } // namespace platform::qt

@@ -38,11 +38,21 @@ bool ClientArea::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void ClientArea::paintEvent(QPaintEvent* e) { PresentStore(this, e); }
-void ClientArea::mousePressEvent(QMouseEvent* e) { PostMouseEvent(this, e); }
-void ClientArea::mouseDoubleClickEvent(QMouseEvent* e) { PostMouseEvent(this, e); }
-void ClientArea::mouseReleaseEvent(QMouseEvent* e) { PostMouseEvent(this, e); }
-void ClientArea::mouseMoveEvent(QMouseEvent* e) { PostMouseEvent(this, e); }
+void ClientArea::paintEvent(QPaintEvent* e) {
+    PresentStore(this, e);
+}
+void ClientArea::mousePressEvent(QMouseEvent* e) {
+    PostMouseEvent(this, e);
+}
+void ClientArea::mouseDoubleClickEvent(QMouseEvent* e) {
+    PostMouseEvent(this, e);
+}
+void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
+    PostMouseEvent(this, e);
+}
+void ClientArea::mouseMoveEvent(QMouseEvent* e) {
+    PostMouseEvent(this, e);
+}
 
 FrameWidget::FrameWidget(HWND hwnd, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), hwnd_(hwnd) {
@@ -77,8 +87,12 @@ void FrameWidget::closeEvent(QCloseEvent* e) {
     PostFromQt(hwnd_, WM_CLOSE, 0, 0);
 }
 
-void FrameWidget::resizeEvent(QResizeEvent*) { ReportGeometry(); }
-void FrameWidget::moveEvent(QMoveEvent*) { ReportGeometry(); }
+void FrameWidget::resizeEvent(QResizeEvent*) {
+    ReportGeometry();
+}
+void FrameWidget::moveEvent(QMoveEvent*) {
+    ReportGeometry();
+}
 
 // A top-level window moved or resized by the window manager: the outer rectangle follows.
 void FrameWidget::ReportGeometry() {

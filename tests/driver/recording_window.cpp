@@ -32,7 +32,9 @@ void RegisterRecordingClass(const char* name, UINT style, HBRUSH background) {
     RegisterClassA(&wc);
 }
 
-void SetHandler(Handler handler) { TheHandler() = std::move(handler); }
+void SetHandler(Handler handler) {
+    TheHandler() = std::move(handler);
+}
 
 std::vector<Record>& Records() {
     static std::vector<Record> records;
@@ -55,13 +57,15 @@ std::vector<UINT> MessagesOf(HWND hwnd) {
     return out;
 }
 
-void ClearRecords() { Records().clear(); }
+void ClearRecords() {
+    Records().clear();
+}
 
 HWND NewTopLevel(int clientWidth, int clientHeight, const char* cls) {
     RegisterRecordingClass("Recorder");
-    HWND hwnd = CreateWindowExA(0, cls, "test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                                clientWidth + 6, clientHeight + 25, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND hwnd =
+        CreateWindowExA(0, cls, "test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, clientWidth + 6,
+                        clientHeight + 25, nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(hwnd, nullptr);
     Pump();
     return hwnd;
@@ -69,8 +73,8 @@ HWND NewTopLevel(int clientWidth, int clientHeight, const char* cls) {
 
 HWND NewChild(HWND parent, int x, int y, int width, int height, DWORD style, const char* cls) {
     RegisterRecordingClass("Recorder");
-    HWND hwnd = CreateWindowExA(0, cls, nullptr, WS_CHILD | WS_VISIBLE | style, x, y, width,
-                                height, parent, nullptr, nullptr, nullptr);
+    HWND hwnd = CreateWindowExA(0, cls, nullptr, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                                parent, nullptr, nullptr, nullptr);
     EXPECT_NE(hwnd, nullptr);
     Pump();
     return hwnd;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QImage>
 
 using namespace controltest;
 using testdrv::Click;
@@ -105,14 +106,20 @@ TEST_F(ControlRadioGroups, CheckRadioButtonOutsideTheRangeUnchecksAll) {
     EXPECT_EQ(IsDlgButtonChecked(top_, 1099), static_cast<UINT>(BST_UNCHECKED));
 }
 
-TEST_F(ControlButton, GroupBoxFramesWithoutCatchingClicks) {
-    HWND inside = NewControl(top_, "BUTTON", "Slow", BS_AUTORADIOBUTTON, {20, 30, 120, 45}, 1042);
-    NewControl(top_, "BUTTON", "Display rate", BS_GROUPBOX, {10, 10, 200, 100}, -1);
+TEST_F(ControlButton, GroupBoxesFrameWithoutCoveringOrCatchingClicks) {
+    HWND inside = NewControl(top_, "BUTTON", "Slow", BS_AUTORADIOBUTTON, {30, 50, 120, 65}, 1042);
+    NewControl(top_, "BUTTON", "Jpeg options", BS_GROUPBOX, {10, 10, 200, 100}, -1);
+    NewControl(top_, "BUTTON", "Display rate", BS_GROUPBOX, {20, 30, 190, 90}, -1);
     Click(inside, 5, 7);
     Pump();
     EXPECT_EQ(Notices(top_), (std::vector<Notice>{{1042, BN_CLICKED, inside}}))
-        << "the group box created later lies over the button yet lets the click through";
+        << "the boxes created later lie over the button yet let the click through";
     EXPECT_EQ(SendMessageA(inside, BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    QImage shown = platform::qt::ClientWidget(top_)->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(20, 60)), QColor(128, 128, 128))
+        << "the inner box's frame shows above the outer box";
+    EXPECT_EQ(QColor(shown.pixel(10, 60)), QColor(128, 128, 128)) << "and the outer one's";
 }
 
 TEST_F(ControlButton, TextAndFontReachTheButton) {

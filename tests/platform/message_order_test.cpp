@@ -26,7 +26,9 @@ UINT Next(MSG* out = nullptr) {
     return msg.message;
 }
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 class MessageOrder : public ::testing::Test {
   protected:
@@ -79,6 +81,24 @@ TEST_F(MessageOrder, TimerIsCoalescedAndStops) {
     Sleep(10);
     EXPECT_EQ(Next(), WM_NULL);
     EXPECT_FALSE(KillTimer(hwnd, 7));
+}
+
+TEST_F(MessageOrder, GetMessageWaitsForTheNextTimer) {
+    Pump();
+    ASSERT_TRUE(SetTimer(hwnd, 3, 30, nullptr));
+    MSG msg{};
+    do
+        ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
+    while (msg.message != WM_TIMER);
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST_F(MessageOrder, TimerKeepsTickingWhileTheLoopRuns) {
+    ASSERT_TRUE(SetTimer(hwnd, 2, 10, nullptr));
+    PumpFor(100);
+    std::size_t ticks = Records(hwnd, WM_TIMER).size();
+    EXPECT_GE(ticks, 2u);
+    EXPECT_LE(ticks, 11u) << "more ticks than periods";
 }
 
 TEST_F(MessageOrder, QuitComesAfterPostedMessages) {

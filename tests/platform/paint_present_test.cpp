@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 using namespace testdrv;
@@ -53,7 +55,6 @@ TEST(PaintPresent, DrawingRepaintsOnlyTheMergedChangedArea) {
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     for (int i = 0; i < 20; ++i)
         Fill(top, {10 + i, 20, 11 + i, 30}, red);
-    EXPECT_TRUE(spy.rects.empty()) << "presented inside the drawing call";
     Pump();
     ASSERT_FALSE(spy.rects.empty()) << "the drawing never reached the screen";
     QRect painted;
@@ -64,6 +65,17 @@ TEST(PaintPresent, DrawingRepaintsOnlyTheMergedChangedArea) {
     EXPECT_EQ(Shown(top, 15, 25), RGB(255, 0, 0));
     EXPECT_EQ(Shown(top, 5, 25), RGB(255, 255, 255));
     DeleteObject(red);
+}
+
+TEST(PaintPresent, ACommandAwayFromTheLoopStillShowsWhatItDraws) {
+    HWND top = NewTopLevel(300, 200);
+    PaintSpy spy(platform::qt::ClientWidget(top));
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    Fill(top, {0, 0, 10, 10}, black);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    Fill(top, {20, 20, 30, 30}, black);
+    ASSERT_FALSE(spy.rects.empty()) << "nothing reached the screen without the loop";
+    EXPECT_TRUE(spy.rects.back().contains(QRect(0, 0, 30, 30)));
 }
 
 TEST(PaintPresent, EightBitStoreIsShownThroughTheSystemPalette) {

@@ -12,7 +12,9 @@ namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-int Count(HWND hwnd, UINT message) { return static_cast<int>(Records(hwnd, message).size()); }
+int Count(HWND hwnd, UINT message) {
+    return static_cast<int>(Records(hwnd, message).size());
+}
 
 // Takes and dispatches the next message without waiting; WM_NULL when there is none.
 UINT Next() {
@@ -98,8 +100,8 @@ TEST_F(PaintRegion, ValidatingAStripShrinksTheRegion) {
 
 TEST_F(PaintRegion, EraseFillsOnlyTheUpdateAreaWithTheClassBrush) {
     RegisterRecordingClass("BlackBackground", 0, reinterpret_cast<HBRUSH>(COLOR_WINDOWFRAME + 1));
-    HWND w = CreateWindowExA(0, "BlackBackground", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                             106, 85, nullptr, nullptr, nullptr, nullptr);
+    HWND w = CreateWindowExA(0, "BlackBackground", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 106,
+                             85, nullptr, nullptr, nullptr, nullptr);
     Pump();
     EXPECT_EQ(Pixel(w, 50, 30), kBlack) << "the shown window was not erased";
     Fill(w, {0, 0, 100, 60}, WHITE_BRUSH);

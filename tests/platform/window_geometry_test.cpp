@@ -146,8 +146,8 @@ TEST_F(WindowGeometry, PopupMaximizedFillsTheScreen) {
 }
 
 TEST_F(WindowGeometry, DefaultSizeAndPositionFitTheScreen) {
-    HWND w = TopLevel(WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                      CW_USEDEFAULT);
+    HWND w =
+        TopLevel(WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT);
     RECT r;
     GetWindowRect(w, &r);
     EXPECT_EQ(r.right - r.left, std::min(800, GetSystemMetrics(SM_CXSCREEN)));

@@ -13,8 +13,8 @@ using namespace testdrv;
 
 namespace {
 
-constexpr UINT kMouseMessages[] = {WM_LBUTTONDOWN,   WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-                                   WM_RBUTTONDOWN,   WM_RBUTTONUP, WM_RBUTTONDBLCLK};
+constexpr UINT kMouseMessages[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                                   WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK};
 
 std::vector<UINT> ButtonMessages(HWND hwnd) {
     std::vector<UINT> out;
@@ -95,9 +95,9 @@ TEST_F(WindowInput, MouseMovesCarryTheKeyState) {
         unsigned keys;
         WPARAM state;
     };
-    for (Case c : {Case{0, MK_LBUTTON}, Case{MK_SHIFT, MK_LBUTTON | MK_SHIFT},
-                   Case{MK_CONTROL, MK_LBUTTON | MK_CONTROL},
-                   Case{MK_RBUTTON, MK_LBUTTON | MK_RBUTTON}}) {
+    for (Case c :
+         {Case{0, MK_LBUTTON}, Case{MK_SHIFT, MK_LBUTTON | MK_SHIFT},
+          Case{MK_CONTROL, MK_LBUTTON | MK_CONTROL}, Case{MK_RBUTTON, MK_LBUTTON | MK_RBUTTON}}) {
         ClearRecords();
         Drag(pane, {100, 100}, {50, 80}, c.keys);
         Pump();
@@ -167,12 +167,12 @@ TEST_F(WindowInput, QtKeysBecomeVirtualKeyCodes) {
         int vk;
     };
     const Case cases[] = {
-        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},  {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
-        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},  {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37},   {Qt::Key_Up, 38},     {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
-        {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46}, {Qt::Key_F1, 112},    {Qt::Key_F2, 113},
-        {Qt::Key_F12, 123},   {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},   {Qt::Key_A, 'A'},
-        {Qt::Key_Z, 'Z'},     {Qt::Key_0, '0'},     {Qt::Key_9, '9'},
+        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},    {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
+        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},   {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
+        {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},   {Qt::Key_F1, 112},    {Qt::Key_F2, 113},
+        {Qt::Key_F12, 123},   {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_A, 'A'},
+        {Qt::Key_Z, 'Z'},     {Qt::Key_0, '0'},       {Qt::Key_9, '9'},
     };
     SetFocus(top);
     QWidget* frame = platform::qt::FrameOf(top);
@@ -210,8 +210,23 @@ TEST_F(WindowInput, TranslateMessageTypesTheCharacterNext) {
         DispatchMessageA(&msg);
     }
     using P = std::pair<UINT, WPARAM>;
-    EXPECT_EQ(seen, (std::vector<P>{{WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'}, {WM_KEYDOWN, 'B'},
-                                    {WM_CHAR, 'b'}}));
+    EXPECT_EQ(seen, (std::vector<P>{
+                        {WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'}, {WM_KEYDOWN, 'B'}, {WM_CHAR, 'b'}}));
+}
+
+TEST_F(WindowInput, TypedTextArrivesAsKeysAndCharacters) {
+    SetFocus(top);
+    Pump();
+    ClearRecords();
+    TypeText("Ab\n");
+    Pump();
+    std::vector<WPARAM> keys, chars;
+    for (const Record& r : Records(top, WM_KEYDOWN))
+        keys.push_back(r.wParam);
+    for (const Record& r : Records(top, WM_CHAR))
+        chars.push_back(r.wParam);
+    EXPECT_EQ(keys, (std::vector<WPARAM>{'A', 'B', VK_RETURN}));
+    EXPECT_EQ(chars, (std::vector<WPARAM>{'A', 'b', '\r'}));
 }
 
 TEST_F(WindowInput, ScrollBarClicksBecomeRequestsAndTheThumbStaysPut) {

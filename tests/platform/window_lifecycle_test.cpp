@@ -42,11 +42,11 @@ TEST_F(WindowLifecycle, CreationMessagesComeInOrder) {
 }
 
 TEST_F(WindowLifecycle, CreateFailsCleanly) {
-    EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+    EXPECT_EQ(
+        CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "Recorder", "", WS_CHILD, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                               nullptr),
-              nullptr);
-    EXPECT_EQ(CreateWindowExA(0, "Recorder", "", WS_CHILD, 0, 0, 10, 10, nullptr, nullptr,
-                              nullptr, nullptr),
               nullptr)
         << "a child window without a parent";
     SetHandler([](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -71,15 +71,15 @@ TEST_F(WindowLifecycle, ClassesRegisterOnceAndStayWhileUsed) {
     EXPECT_NE(RegisterClassA(&wc), 0);
     wc.lpszClassName = "TWICE";
     EXPECT_EQ(RegisterClassA(&wc), 0) << "class names ignore case";
-    HWND w = CreateWindowExA(0, "twice", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                             nullptr);
+    HWND w =
+        CreateWindowExA(0, "twice", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(UnregisterClassA("Twice", nullptr)) << "unregistered while a window uses it";
     DestroyWindow(w);
     EXPECT_TRUE(UnregisterClassA("Twice", nullptr));
-    EXPECT_EQ(CreateWindowExA(0, "Twice", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr),
-              nullptr);
+    EXPECT_EQ(
+        CreateWindowExA(0, "Twice", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
 }
 
 TEST_F(WindowLifecycle, DestroyGoesParentFirstAndInvalidatesEveryHandle) {
@@ -96,10 +96,14 @@ TEST_F(WindowLifecycle, DestroyGoesParentFirstAndInvalidatesEveryHandle) {
     ClearRecords();
     EXPECT_TRUE(DestroyWindow(top));
     using P = std::pair<HWND, UINT>;
-    EXPECT_EQ(DestroyMessages(),
-              (std::vector<P>{{top, WM_DESTROY}, {a, WM_DESTROY}, {a1, WM_DESTROY},
-                              {a1, WM_NCDESTROY}, {a, WM_NCDESTROY}, {b, WM_DESTROY},
-                              {b, WM_NCDESTROY}, {top, WM_NCDESTROY}}));
+    EXPECT_EQ(DestroyMessages(), (std::vector<P>{{top, WM_DESTROY},
+                                                 {a, WM_DESTROY},
+                                                 {a1, WM_DESTROY},
+                                                 {a1, WM_NCDESTROY},
+                                                 {a, WM_NCDESTROY},
+                                                 {b, WM_DESTROY},
+                                                 {b, WM_NCDESTROY},
+                                                 {top, WM_NCDESTROY}}));
     EXPECT_TRUE(childrenAliveDuringParentDestroy);
     for (HWND h : {top, a, a1, b})
         EXPECT_FALSE(IsWindow(h));
