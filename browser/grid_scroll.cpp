@@ -6,7 +6,9 @@
 
 namespace {
 
-int LastGridTop() { return Table.Count - Shell.GridCapacity - 1; }
+int LastGridTop() {
+    return Table.Count - Shell.GridCapacity - 1;
+}
 
 // The GridTop a request asks for; -1 when it changes nothing.
 int ScrolledGridTop(int request, int position) {

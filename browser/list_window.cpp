@@ -30,9 +30,9 @@ ListDrawing List;
 
 void CreateDrawingObjects(HWND hwnd) {
     List.dc = GetDC(hwnd);
-    List.font = CreateFontA(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            FF_SWISS | VARIABLE_PITCH, nullptr);
+    List.font =
+        CreateFontA(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, nullptr);
     List.oldFont = SelectObject(List.dc, List.font);
     List.iconDC = CreateCompatibleDC(List.dc);
     List.iconStrip = LoadBitmapA(Shell.Instance, MAKEINTRESOURCEA(kKindIconStrip));

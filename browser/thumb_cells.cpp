@@ -16,7 +16,9 @@ RECT PaneClient() {
 
 } // namespace
 
-int GridColumns() { return PaneClient().right / kCellSize; }
+int GridColumns() {
+    return PaneClient().right / kCellSize;
+}
 
 int CellAt(int x, int y) {
     const RECT client = PaneClient();

@@ -46,6 +46,12 @@ void ReleaseViewDrawing(HWND view) {
     Drawing = ViewDrawing{};
 }
 
-HDC ViewContext() { return Drawing.viewContext; }
-HDC SurfaceContext() { return Drawing.surfaceContext; }
-HDC ThumbWork() { return Drawing.thumbWork; }
+HDC ViewContext() {
+    return Drawing.viewContext;
+}
+HDC SurfaceContext() {
+    return Drawing.surfaceContext;
+}
+HDC ThumbWork() {
+    return Drawing.thumbWork;
+}

@@ -7,4 +7,6 @@ void ClaimBlit() {
     }
 }
 
-void ReleaseBlit() { View.BlitBusy.store(0, std::memory_order_release); }
+void ReleaseBlit() {
+    View.BlitBusy.store(0, std::memory_order_release);
+}

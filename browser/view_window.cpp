@@ -23,8 +23,12 @@
 namespace {
 
 // Mouse positions are two unsigned 16-bit halves.
-int MouseX(LPARAM lParam) { return LOWORD(static_cast<DWORD>(lParam)); }
-int MouseY(LPARAM lParam) { return HIWORD(static_cast<DWORD>(lParam)); }
+int MouseX(LPARAM lParam) {
+    return LOWORD(static_cast<DWORD>(lParam));
+}
+int MouseY(LPARAM lParam) {
+    return HIWORD(static_cast<DWORD>(lParam));
+}
 
 void HandleCreate(HWND hwnd) {
     ResetSurfaceHeader();
@@ -40,8 +44,7 @@ void HandleSize(HWND hwnd) {
     GetClientRect(hwnd, &View.PaneRect);
     PlacePicture(View.PaneRect);
     Browse.GridTop = 0;
-    Shell.GridCapacity =
-        (View.PaneRect.right / kCellSize) * (View.PaneRect.bottom / kCellSize) - 1;
+    Shell.GridCapacity = (View.PaneRect.right / kCellSize) * (View.PaneRect.bottom / kCellSize) - 1;
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 
 struct FileEntry {
-    FILETIME WriteTime;  // last write, UTC
-    std::int32_t Kind;   // FileKind
+    FILETIME WriteTime;      // last write, UTC
+    std::int32_t Kind;       // FileKind
     std::int32_t EntryClass; // 0 plain file, 1 directory, 2 parent entry
     std::uint32_t Attributes;
-    std::uint32_t Size;  // low 32 bits of the size
-    char Name[260];      // as found, A-Z lower-cased
-    char Ext[7];         // from the last dot, case kept, at most 6 characters
+    std::uint32_t Size; // low 32 bits of the size
+    char Name[260];     // as found, A-Z lower-cased
+    char Ext[7];        // from the last dot, case kept, at most 6 characters
     std::uint8_t Shown;
     std::uint8_t Marked;
     std::int32_t PicWidth;

@@ -4,4 +4,6 @@
 #include "catalog/sort_passes.h"
 #include "shell/settings.h"
 
-void SortEntries(int mode) { SortEntryRange(Table.storage, Table.Count, mode, Prefs.DescendFlag != 0); }
+void SortEntries(int mode) {
+    SortEntryRange(Table.storage, Table.Count, mode, Prefs.DescendFlag != 0);
+}

@@ -14,8 +14,7 @@ void ReportTableOverflow() {
         return;
     std::snprintf(reportedFor, sizeof reportedFor, "%s", directory);
     char text[MAX_PATH + 96];
-    std::snprintf(text, sizeof text,
-                  "%s holds more than %d entries. Only the first %d are listed.", directory,
-                  kEntryCapacity, kEntryCapacity);
+    std::snprintf(text, sizeof text, "%s holds more than %d entries. Only the first %d are listed.",
+                  directory, kEntryCapacity, kEntryCapacity);
     MessageBoxA(Shell.MainWindow, text, "Ruvimo", MB_OK | MB_ICONINFORMATION);
 }

@@ -11,7 +11,9 @@ namespace {
 constexpr int kIconCell = 40;
 
 // ExtractIconA's answers that are no icon: no icon with that number, or none in the file.
-bool IsIcon(HICON icon) { return icon != nullptr && icon != reinterpret_cast<HICON>(1); }
+bool IsIcon(HICON icon) {
+    return icon != nullptr && icon != reinterpret_cast<HICON>(1);
+}
 
 } // namespace
 

@@ -10,9 +10,15 @@
 
 namespace {
 
-void ShowNothing(const char*, bool) { PaintEmptyPane(); }
-void ShowIcons(const char* path, bool) { PaintIcons(path); }
-void LoadPcx(const char* path, bool) { ReadPcx(path); }
+void ShowNothing(const char*, bool) {
+    PaintEmptyPane();
+}
+void ShowIcons(const char* path, bool) {
+    PaintIcons(path);
+}
+void LoadPcx(const char* path, bool) {
+    ReadPcx(path);
+}
 
 void LoadJpeg(const char* path, bool displayNow) {
     if (displayNow)

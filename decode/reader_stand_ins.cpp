@@ -18,10 +18,20 @@ void LeaveSurfaceEmpty(bool draw) {
 
 } // namespace
 
-void StartJpegDecode(const char*) { LeaveSurfaceEmpty(true); }
-void DecodeJpeg(const char*) { LeaveSurfaceEmpty(false); }
-void ReadPcx(const char*) { LeaveSurfaceEmpty(true); }
-void ReadGif(const char*, bool displayNow) { LeaveSurfaceEmpty(displayNow); }
-void ReadBmp(const char*, bool displayNow) { LeaveSurfaceEmpty(displayNow); }
+void StartJpegDecode(const char*) {
+    LeaveSurfaceEmpty(true);
+}
+void DecodeJpeg(const char*) {
+    LeaveSurfaceEmpty(false);
+}
+void ReadPcx(const char*) {
+    LeaveSurfaceEmpty(true);
+}
+void ReadGif(const char*, bool displayNow) {
+    LeaveSurfaceEmpty(displayNow);
+}
+void ReadBmp(const char*, bool displayNow) {
+    LeaveSurfaceEmpty(displayNow);
+}
 void ConvertToJpeg(const char*, std::int32_t) {}
 void StopDecode() {}

@@ -30,4 +30,6 @@ void PaintFrame() {
     Fill({left - 1, top - 1, right, bottom}, BLACK_BRUSH);
 }
 
-void PaintEmptyPane() { Fill(View.PaneRect, LTGRAY_BRUSH); }
+void PaintEmptyPane() {
+    Fill(View.PaneRect, LTGRAY_BRUSH);
+}

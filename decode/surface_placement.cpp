@@ -7,8 +7,8 @@
 namespace {
 
 // One axis: picture size, pane size -> origin, visible size, largest offset.
-void PlaceAxis(std::int32_t picture, std::int32_t pane, std::int32_t* origin,
-               std::int32_t* visible, std::int32_t* maxScroll) {
+void PlaceAxis(std::int32_t picture, std::int32_t pane, std::int32_t* origin, std::int32_t* visible,
+               std::int32_t* maxScroll) {
     *maxScroll = std::max(picture - pane, 0);
     if (pane < picture) {
         *visible = pane;

@@ -29,8 +29,8 @@ std::size_t RowBytes(int width, int bitsPerPixel) {
 
 } // namespace
 
-void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel,
-                            const RGBQUAD* colours, const void* pixels) {
+void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel, const RGBQUAD* colours,
+                            const void* pixels) {
     int tableSize = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
     BitmapResource resource;
     resource.info.resize(sizeof(BITMAPINFOHEADER) + tableSize * sizeof(RGBQUAD));

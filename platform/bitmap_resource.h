@@ -8,8 +8,8 @@ namespace platform {
 
 // colours: the colour table of an indexed format (1 << bitsPerPixel entries); pixels: rows
 // in the DIB layout of width and bitsPerPixel, bottom-up.
-void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel,
-                            const RGBQUAD* colours, const void* pixels);
+void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel, const RGBQUAD* colours,
+                            const void* pixels);
 
 } // namespace platform
 

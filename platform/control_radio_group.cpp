@@ -1,10 +1,10 @@
 #include "platform/control_radio_group.h"
 
+#include "platform/control_button_kind.h"
 #include "platform/win_controls.h"
 #include "platform/window_object.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace platform {
 namespace {
@@ -12,12 +12,6 @@ namespace {
 bool StartsGroup(HWND hwnd) {
     auto w = LookupWindow(hwnd);
     return w && (w->style & WS_GROUP);
-}
-
-bool IsAutoRadioButton(HWND hwnd) {
-    auto w = LookupWindow(hwnd);
-    return w && strcasecmp(w->cls->name.c_str(), "BUTTON") == 0 &&
-           (w->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
 } // namespace
@@ -36,7 +30,7 @@ std::vector<HWND> RadioGroupOf(HWND button) {
         --first;
     std::vector<HWND> group;
     for (auto it = first; it != siblings.end() && (it == first || !StartsGroup(*it)); ++it)
-        if (IsAutoRadioButton(*it))
+        if (IsButtonOfType(*it, BS_AUTORADIOBUTTON))
             group.push_back(*it);
     return group;
 }

@@ -1,6 +1,7 @@
 // Modal dialogs from templates: building the window and its controls, the dialog's own
 // handling of the messages its procedure leaves, the keys of dialog navigation, and the
 // modal run.
+#include "platform/control_button_kind.h"
 #include "platform/control_procedures.h"
 #include "platform/dialog_internal.h"
 #include "platform/dialog_units.h"
@@ -11,7 +12,6 @@
 
 #include <cstdio>
 #include <map>
-#include <strings.h>
 
 namespace platform {
 namespace {
@@ -34,11 +34,6 @@ std::map<HWND, DialogState*>& States() {
 DialogState* StateOf(HWND dialog) {
     auto it = States().find(dialog);
     return it == States().end() ? nullptr : it->second;
-}
-
-bool IsButtonOfType(HWND hwnd, UINT type) {
-    auto w = LookupWindow(hwnd);
-    return w && strcasecmp(w->cls->name.c_str(), "BUTTON") == 0 && (w->style & BS_TYPEMASK) == type;
 }
 
 HWND DefaultButton(HWND dialog) {

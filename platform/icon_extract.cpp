@@ -6,6 +6,7 @@
 #include "platform/icon_ico_file.h"
 #include "platform/icon_image_decode.h"
 #include "platform/icon_pe_resources.h"
+#include "platform/icon_scale.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ HICON MakeIcon(const std::vector<Bytes>& images) {
     if (!platform::icon::PickIconImage(images, &image, &info) ||
         !platform::icon::DecodeIconImage(image, info, &pixels))
         return nullptr;
+    if (pixels.width != platform::icon::kIconSize || pixels.height != platform::icon::kIconSize)
+        pixels = platform::icon::ScaleIcon(pixels, platform::icon::kIconSize);
     return platform::CreateIconFromPixels(pixels.width, pixels.height, pixels.argb.data());
 }
 

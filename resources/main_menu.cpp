@@ -5,17 +5,18 @@
 
 void RegisterMainMenu() {
     platform::RegisterMenuResource(
-        kMainMenu, {
-                       {"&File",
-                        {{"Unmark all files", CmdUnmarkAll},
-                         {"Mark all files", CmdMarkAll},
-                         {"Identify all files", CmdIdentifyAll},
-                         {"&Exit", CmdExit}}},
-                       {"Features",
-                        {{"Full thumbnail update", CmdFullThumbUpdate},
-                         {"Fast thumbnail update", CmdFastThumbUpdate},
-                         {"Start slideshow", CmdStartSlideshow},
-                         {"&Preferences...", CmdPreferences}}},
-                       {"&Help", {{"&Contents...", CmdHelpContents}, {"&About...", CmdAbout}}, true},
-                   });
+        kMainMenu,
+        {
+            {"&File",
+             {{"Unmark all files", CmdUnmarkAll},
+              {"Mark all files", CmdMarkAll},
+              {"Identify all files", CmdIdentifyAll},
+              {"&Exit", CmdExit}}},
+            {"Features",
+             {{"Full thumbnail update", CmdFullThumbUpdate},
+              {"Fast thumbnail update", CmdFastThumbUpdate},
+              {"Start slideshow", CmdStartSlideshow},
+              {"&Preferences...", CmdPreferences}}},
+            {"&Help", {{"&Contents...", CmdHelpContents}, {"&About...", CmdAbout}}, true},
+        });
 }

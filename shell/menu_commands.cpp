@@ -21,7 +21,9 @@ void IdentifyAllFiles() {
     InvalidateRect(Shell.ListPane, nullptr, FALSE);
 }
 
-void Exit() { DestroyWindow(Shell.MainWindow); }
+void Exit() {
+    DestroyWindow(Shell.MainWindow);
+}
 
 struct MenuAction {
     int command;

@@ -40,7 +40,8 @@ void RegisterClasses(HINSTANCE instance) {
         wc.hInstance = instance;
         wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kProgramIcon));
         wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(spec.background + 1));
+        wc.hbrBackground =
+            reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(spec.background + 1));
         wc.lpszMenuName = spec.menu ? MAKEINTRESOURCEA(spec.menu) : nullptr;
         wc.lpszClassName = spec.name;
         RegisterClassA(&wc);
@@ -48,9 +49,9 @@ void RegisterClasses(HINSTANCE instance) {
 }
 
 bool CreateWindows(HINSTANCE instance, int showCommand) {
-    Shell.MainWindow = CreateWindowExA(0, "MainClass", "Ruvimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                       nullptr, nullptr, instance, nullptr);
+    Shell.MainWindow = CreateWindowExA(
+        0, "MainClass", "Ruvimo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!Shell.MainWindow)
         return false;
     const DWORD paneStyle = WS_CHILD | WS_BORDER | WS_VSCROLL;

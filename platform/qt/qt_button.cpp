@@ -1,5 +1,6 @@
-// The "BUTTON" class: push buttons, automatic check boxes, automatic radio buttons and group
-// boxes over Qt's buttons and group box.
+// The "BUTTON" class: push buttons, automatic check boxes and automatic radio buttons over
+// Qt's buttons, and group boxes.
+#include "platform/control_button_kind.h"
 #include "platform/control_procedures.h"
 #include "platform/control_radio_group.h"
 #include "platform/qt/qt_button_group_frame.h"
@@ -10,8 +11,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <strings.h>
 
 namespace platform {
 namespace {
@@ -51,12 +50,6 @@ QAbstractButton* NewButton(UINT type, const QString& text) {
     }
 }
 
-bool IsGroupBox(HWND hwnd) {
-    auto w = LookupWindow(hwnd);
-    return w && strcasecmp(w->cls->name.c_str(), "BUTTON") == 0 &&
-           (w->style & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
 // A group box only frames its sibling controls: it lies under them, a later box (one inside
 // another) above the earlier ones, and it lets clicks through.
 void StackGroupBox(HWND hwnd) {
@@ -67,7 +60,8 @@ void StackGroupBox(HWND hwnd) {
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QObject* child : parent->children()) {
         auto* sibling = dynamic_cast<QWidget*>(child);
-        if (sibling && sibling != frame && !IsGroupBox(qt::WindowOfWidget(sibling))) {
+        if (sibling && sibling != frame &&
+            !IsButtonOfType(qt::WindowOfWidget(sibling), BS_GROUPBOX)) {
             frame->stackUnder(sibling);
             return;
         }

@@ -3,53 +3,16 @@
 // program sets; Qt's own moves of the thumb are taken back, except while it is dragged.
 #include "platform/control_procedures.h"
 #include "platform/qt/qt_control_widget.h"
+#include "platform/qt/qt_scroll_requests.h"
 #include "platform/win_controls.h"
 
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace platform {
 namespace {
-
-// A click in the trough pages, whatever the desktop's style would do.
-class TroughPagesStyle : public QProxyStyle {
-  public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-QStyle* TroughStyle() {
-    static auto* style = new TroughPagesStyle;
-    return style;
-}
-
-int RequestOf(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return SB_LINELEFT;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return SB_LINERIGHT;
-    case QAbstractSlider::SliderPageStepSub:
-        return SB_PAGELEFT;
-    case QAbstractSlider::SliderPageStepAdd:
-        return SB_PAGERIGHT;
-    case QAbstractSlider::SliderToMinimum:
-        return SB_LEFT;
-    case QAbstractSlider::SliderToMaximum:
-        return SB_RIGHT;
-    case QAbstractSlider::SliderMove:
-        return SB_THUMBTRACK;
-    default:
-        return -1;
-    }
-}
 
 class ControlScrollBar : public QScrollBar {
   public:
@@ -76,7 +39,7 @@ class ControlScrollBar : public QScrollBar {
 
 ControlScrollBar::ControlScrollBar(HWND hwnd, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent), hwnd_(hwnd) {
-    setStyle(TroughStyle());
+    setStyle(qt::TroughPagesStyle());
     setSingleStep(1);
     setPageStep(1);
     QScrollBar::setRange(min_, max_);
@@ -119,7 +82,7 @@ void ControlScrollBar::Post(int code, int pos) {
 }
 
 void ControlScrollBar::OnAction(int action) {
-    int code = RequestOf(action);
+    int code = qt::ScrollRequestOf(action);
     if (code < 0)
         return;
     if (code == SB_THUMBTRACK && isSliderDown()) {

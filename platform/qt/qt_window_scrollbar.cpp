@@ -1,54 +1,14 @@
 #include "platform/message_queue.h"
+#include "platform/qt/qt_scroll_requests.h"
 #include "platform/qt/qt_window.h"
 
-#include <QProxyStyle>
 #include <QSignalBlocker>
 
 namespace platform::qt {
-namespace {
-
-// A click in the trough pages, whatever the desktop's style would do.
-class TroughPagesStyle : public QProxyStyle {
-  public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-QStyle* ScrollBarStyle() {
-    static TroughPagesStyle* style = new TroughPagesStyle;
-    return style;
-}
-
-int RequestOf(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return SB_LINEUP;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return SB_LINEDOWN;
-    case QAbstractSlider::SliderPageStepSub:
-        return SB_PAGEUP;
-    case QAbstractSlider::SliderPageStepAdd:
-        return SB_PAGEDOWN;
-    case QAbstractSlider::SliderToMinimum:
-        return SB_TOP;
-    case QAbstractSlider::SliderToMaximum:
-        return SB_BOTTOM;
-    case QAbstractSlider::SliderMove:
-        return SB_THUMBTRACK;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
 
 ScrollBarWidget::ScrollBarWidget(HWND hwnd, int bar, QWidget* parent)
     : QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, parent), hwnd_(hwnd), bar_(bar) {
-    setStyle(ScrollBarStyle());
+    setStyle(TroughPagesStyle());
     setFocusPolicy(Qt::NoFocus);
     setSingleStep(1);
     setPageStep(1);
@@ -62,7 +22,7 @@ void ScrollBarWidget::Post(int code, int pos) {
 }
 
 void ScrollBarWidget::OnAction(int action) {
-    int code = RequestOf(action);
+    int code = ScrollRequestOf(action);
     if (code < 0)
         return;
     if (code == SB_THUMBTRACK) {

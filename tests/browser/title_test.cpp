@@ -1,7 +1,7 @@
 #include "browser/enter_directory.h"
 #include "browser/title.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "browser/title.h"
 #include "browser/view_drawing.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include <cstring>
 #include <vector>
@@ -36,9 +36,8 @@ TEST_F(ViewCells, AClickSelectsTheEntryOfTheCellUnderIt) {
     const CellCase cases[] = {
         {70, 10, 0, 1},  // between the first two frames: cells ignore the grid's margin
         {290, 10, 0, 4}, // right of the last whole column: the next row's first cell
-        {10, 80, 0, 4},
-        {10, 150, 0, 5}, // below the last cell: the last entry
-        {70, 10, 1, 2},  // counted from GridTop
+        {10, 80, 0, 4},  {10, 150, 0, 5}, // below the last cell: the last entry
+        {70, 10, 1, 2},                   // counted from GridTop
     };
     for (const CellCase& c : cases) {
         Table.CurrentIndex = 0;

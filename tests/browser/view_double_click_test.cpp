@@ -2,7 +2,7 @@
 #include "browser/title.h"
 #include "catalog/file_kind.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "browser/title.h"
 #include "shell/startup.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include <string>
 
@@ -42,9 +42,8 @@ TEST_F(ViewGrid, ThirtyEntriesInFiveByThreeCellsScrollOneEntryAtATimeFromZeroToF
     EXPECT_EQ(high, 15);
 
     const ScrollStep steps[] = {
-        {SB_PAGEDOWN, 0, 15}, {SB_LINEDOWN, 0, 15},      {SB_LINEUP, 0, 14},
-        {SB_THUMBTRACK, 7, 7}, {SB_THUMBPOSITION, 3, 7}, {SB_PAGEUP, 0, 0},
-        {SB_LINEUP, 0, 0},     {SB_LINEDOWN, 0, 1},
+        {SB_PAGEDOWN, 0, 15},     {SB_LINEDOWN, 0, 15}, {SB_LINEUP, 0, 14}, {SB_THUMBTRACK, 7, 7},
+        {SB_THUMBPOSITION, 3, 7}, {SB_PAGEUP, 0, 0},    {SB_LINEUP, 0, 0},  {SB_LINEDOWN, 0, 1},
     };
     for (const ScrollStep& step : steps) {
         SendMessageA(Shell.ViewPane, WM_VSCROLL,

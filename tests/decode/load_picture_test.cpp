@@ -1,7 +1,7 @@
 #include "catalog/file_kind.h"
 #include "decode/load_picture.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "browser/view_drawing.h"
 #include "catalog/file_kind.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include <cstdint>
 

@@ -41,7 +41,9 @@ inline Spot PatternSpot(COLORREF c) {
 }
 
 // The picture position the view pane shows at (x, y).
-inline Spot ShownAt(int x, int y) { return PatternSpot(testdrv::Pixel(Shell.ViewPane, x, y)); }
+inline Spot ShownAt(int x, int y) {
+    return PatternSpot(testdrv::Pixel(Shell.ViewPane, x, y));
+}
 
 // Whether the layer still holds the object behind a handle.
 inline bool Alive(HBITMAP bitmap) {
@@ -50,7 +52,9 @@ inline bool Alive(HBITMAP bitmap) {
 inline bool Alive(HPALETTE palette) {
     return platform::gdi::Palettes().Get(platform::gdi::Raw(palette)) != nullptr;
 }
-inline std::size_t LiveIcons() { return platform::gdi::Icons().All().size(); }
+inline std::size_t LiveIcons() {
+    return platform::gdi::Icons().All().size();
+}
 
 // A surface header of the given size and depth, its other fields at their start values.
 inline void SetHeader(int width, int height, int bits) {
@@ -68,7 +72,8 @@ inline std::size_t Stride(int width, int bits) {
 // Picture row r, 0 at the top.
 inline std::uint8_t* Row(int r) {
     const BITMAPINFOHEADER& h = Surface.header;
-    return Surface.bits + Stride(h.biWidth, h.biBitCount) * static_cast<std::size_t>(h.biHeight - 1 - r);
+    return Surface.bits +
+           Stride(h.biWidth, h.biBitCount) * static_cast<std::size_t>(h.biHeight - 1 - r);
 }
 
 // A 24-bit surface holding the pattern.

@@ -1,6 +1,6 @@
 #include "catalog/file_kind.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 namespace {
 

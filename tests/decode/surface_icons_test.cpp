@@ -2,7 +2,7 @@
 #include "decode/load_picture.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/platform/icon_test_files.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 namespace {
 

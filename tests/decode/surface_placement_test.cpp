@@ -9,8 +9,8 @@ namespace {
 using Fields = std::array<int, 8>; // origin x, y; visible w, h; scroll x, y; max scroll x, y
 
 Fields FieldsOf(const Placement& p) {
-    return {p.originX,  p.originY, p.visibleWidth, p.visibleHeight,
-            p.scrollX,  p.scrollY, p.maxScrollX,   p.maxScrollY};
+    return {p.originX, p.originY, p.visibleWidth, p.visibleHeight,
+            p.scrollX, p.scrollY, p.maxScrollX,   p.maxScrollY};
 }
 
 struct PlacementCase {

@@ -2,7 +2,10 @@
 // PE files, good and malformed.
 #include "icon_test_files.h"
 #include "platform/gdi_bridge.h"
+#include "platform/icon_choose.h"
 #include "platform/icon_extract.h"
+#include "platform/icon_ico_file.h"
+#include "platform/icon_image_decode.h"
 #include "platform/icon_pe_resources.h"
 #include "platform/qt/qt_png_decode.h"
 #include "platform/win_gdi.h"
@@ -39,14 +42,26 @@ struct Icon {
     std::vector<std::uint32_t> argb;
 };
 
-// Icon 0 of path; false when there is none.
+// The image icon 0 of path is made from, at the size the file holds it; false when there is
+// none. ExtractIconA brings it to the drawing size, which IconsComeAtTheDrawingSize checks.
 bool Extract(const std::string& path, Icon* out) {
-    HICON icon = ExtractIconA(nullptr, ProgramPath(path).c_str(), 0);
-    if (reinterpret_cast<std::uintptr_t>(icon) <= 1)
+    const std::vector<std::uint8_t> file = ReadFile(path);
+    const platform::icon::Bytes bytes(file);
+    std::vector<platform::icon::Bytes> images;
+    platform::icon::PeIconGroups groups;
+    if (!platform::icon::ParseIcoFile(bytes, &images)) {
+        if (!platform::icon::ParsePeIconGroups(bytes, &groups) || groups.count == 0)
+            return false;
+        images = platform::icon::PeGroupImages(groups, 0);
+    }
+    platform::icon::Bytes image;
+    platform::icon::IconImageInfo info;
+    platform::icon::IconPixels pixels;
+    if (!platform::icon::PickIconImage(images, &image, &info) ||
+        !platform::icon::DecodeIconImage(image, info, &pixels))
         return false;
-    const bool ok = platform::IconImage(icon, &out->width, &out->height, &out->argb);
-    DestroyIcon(icon);
-    return ok;
+    *out = {pixels.width, pixels.height, pixels.argb};
+    return true;
 }
 
 // Pixels agree when their alpha does and, where they are not fully transparent, their colour.
@@ -106,13 +121,30 @@ TEST(IconCorpus, GoodIconFilesGiveTheImageClosestToThirtyTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = Corpus(std::string("ico/") + c.file);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), kCount)),
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(
+                      ExtractIconA(nullptr, ProgramPath(path).c_str(), kCount)),
                   1u);
         Icon icon;
         ASSERT_TRUE(Extract(path, &icon));
         EXPECT_EQ(icon.width, c.width);
         EXPECT_EQ(icon.height, c.height);
         EXPECT_EQ(ExtractIconA(nullptr, ProgramPath(path).c_str(), 1), nullptr);
+    }
+}
+
+TEST(IconCorpus, IconsComeAtTheDrawingSize) {
+    SKIP_WITHOUT_CORPUS();
+    for (const char* file :
+         {"ico/pillow/hopper.ico", "ico/pillow/hopper_256x256.ico",
+          "ico/image-rs/images/ico/images/bmp_v5_with_icc.ico", "exe/corkami/resource_icon.exe"}) {
+        SCOPED_TRACE(file);
+        HICON icon = ExtractIconA(nullptr, ProgramPath(Corpus(file)).c_str(), 0);
+        ASSERT_GT(reinterpret_cast<std::uintptr_t>(icon), 1u);
+        Icon drawn;
+        ASSERT_TRUE(platform::IconImage(icon, &drawn.width, &drawn.height, &drawn.argb));
+        DestroyIcon(icon);
+        EXPECT_EQ(drawn.width, 32);
+        EXPECT_EQ(drawn.height, 32);
     }
 }
 
@@ -134,8 +166,9 @@ TEST(IconCorpus, BadIconFilesFailCleanly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string path = Corpus(std::string("ico/") + c.file);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), 0)),
-                  c.answer);
+        EXPECT_EQ(
+            reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), 0)),
+            c.answer);
     }
 }
 
@@ -158,7 +191,9 @@ Icon IconFromFileBytes(const std::vector<std::uint8_t>& file) {
 TEST(IconCorpus, ExecutableWithAnIconResource) {
     SKIP_WITHOUT_CORPUS();
     const std::string path = Corpus("exe/corkami/resource_icon.exe");
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), kCount)), 1u);
+    EXPECT_EQ(
+        reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), kCount)),
+        1u);
     Icon icon;
     ASSERT_TRUE(Extract(path, &icon));
     ExpectSamePixels(icon, IconFromFileBytes(ReadFile(path)));
@@ -177,7 +212,9 @@ TEST(IconCorpus, ExecutablesWithoutIconsOrMalformedAnswerOne) {
         SCOPED_TRACE(file);
         const std::string path = Corpus(std::string("exe/corkami/") + file);
         ASSERT_TRUE(std::filesystem::exists(path));
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), 0)), 1u);
+        EXPECT_EQ(
+            reinterpret_cast<std::uintptr_t>(ExtractIconA(nullptr, ProgramPath(path).c_str(), 0)),
+            1u);
         EXPECT_EQ(ExtractIconA(nullptr, ProgramPath(path).c_str(), kCount), nullptr);
     }
 }

@@ -1,7 +1,7 @@
 #include "browser/browsing_state.h"
 #include "catalog/file_entry.h"
 #include "shell/shell_state.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include <string>
 
@@ -16,9 +16,13 @@ constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // A point of row r between the kind icon and the name, which no text covers.
-COLORREF RowBackground(int row) { return Pixel(Shell.ListPane, 17, row * kListRowHeight + 6); }
+COLORREF RowBackground(int row) {
+    return Pixel(Shell.ListPane, 17, row * kListRowHeight + 6);
+}
 
-LPARAM RowPoint(int row) { return MAKELPARAM(30, static_cast<WORD>(row * kListRowHeight + 3)); }
+LPARAM RowPoint(int row) {
+    return MAKELPARAM(30, static_cast<WORD>(row * kListRowHeight + 3));
+}
 
 class ListWindow : public ProgramTest {
   protected:

@@ -1,5 +1,5 @@
 #include "shell/shell_state.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/shell/program_fixture.h"
+#include "tests/program/program_fixture.h"
 
 #include "shell/shell_state.h"
 #include "shell/startup.h"
