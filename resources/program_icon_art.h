@@ -1,5 +1,4 @@
-// The program icon in its two sizes.
+// The program icon, 32 x 32.
 #pragma once
 
 extern const char* const kProgramIconLarge[32];
-extern const char* const kProgramIconSmall[16];

@@ -3,6 +3,7 @@
 #include "browser/key_commands.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
+#include "decode/readers.h"
 #include "shell/menu_commands.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
@@ -43,6 +44,7 @@ void PaintTopStrip(HWND hwnd) {
 }
 
 void HandleDestroy() {
+    StopDecode();
     SaveSettings();
     FreeBlocks();
     PostQuitMessage(0);
