@@ -1,10 +1,26 @@
 #include "browser/enter_directory.h"
 
+#include "browser/browsing_state.h"
 #include "catalog/directory_scan.h"
+#include "catalog/file_entry.h"
 #include "shell/shell_state.h"
+
+#include <cstring>
 
 void EnterDirectory(const char* name) {
     SetCurrentDirectoryA(name);
     GetCurrentDirectoryA(sizeof Shell.CurrentDirectory, Shell.CurrentDirectory);
     ScanDirectory();
+}
+
+void OpenFolderEntry(int index) {
+    // The scan rewrites the table, so the name is copied out of it first.
+    char name[MAX_PATH];
+    std::memcpy(name, Table.storage[index].Name, sizeof name);
+    EnterDirectory(name);
+    Browse.ListTop = 0;
+    Browse.GridTop = 0;
+    Browse.LoadPending = true;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+    InvalidateRect(Shell.ListPane, nullptr, FALSE);
 }

@@ -4,6 +4,7 @@
 #include "browser/enter_directory.h"
 #include "browser/key_commands.h"
 #include "browser/list_row_text.h"
+#include "browser/pane_font.h"
 #include "browser/picture_window.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
@@ -30,9 +31,7 @@ ListDrawing List;
 
 void CreateDrawingObjects(HWND hwnd) {
     List.dc = GetDC(hwnd);
-    List.font =
-        CreateFontA(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, nullptr);
+    List.font = CreatePaneFont();
     List.oldFont = SelectObject(List.dc, List.font);
     List.iconDC = CreateCompatibleDC(List.dc);
     List.iconStrip = LoadBitmapA(Shell.Instance, MAKEINTRESOURCEA(kKindIconStrip));
@@ -88,20 +87,13 @@ void HandleLeftDown(LPARAM lParam) {
         SelectRowAt(lParam);
 }
 
-void HandleDoubleClick(HWND hwnd, LPARAM lParam) {
+void HandleDoubleClick(LPARAM lParam) {
     if (Table.Count == 0)
         return;
     Table.CurrentIndex = RowAt(lParam);
     const FileEntry& entry = Table.storage[Table.CurrentIndex];
     if (entry.Kind == KindDirectory || entry.Kind == KindParent) {
-        char name[MAX_PATH];
-        std::memcpy(name, entry.Name, sizeof name);
-        EnterDirectory(name);
-        Browse.ListTop = 0;
-        Browse.GridTop = 0;
-        Browse.LoadPending = true;
-        InvalidateRect(Shell.ViewPane, nullptr, FALSE);
-        InvalidateRect(hwnd, nullptr, FALSE);
+        OpenFolderEntry(Table.CurrentIndex);
         return;
     }
     ShellExecuteA(Shell.MainWindow, "open", entry.Name, nullptr, Shell.CurrentDirectory,
@@ -217,7 +209,7 @@ LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         HandleLeftDown(lParam);
         return 0;
     case WM_LBUTTONDBLCLK:
-        HandleDoubleClick(hwnd, lParam);
+        HandleDoubleClick(lParam);
         return 0;
     case WM_RBUTTONDOWN:
         HandleRightDown(lParam);

@@ -1,9 +1,10 @@
 #include "browser/view_drawing.h"
 
+#include "browser/pane_font.h"
+
 namespace {
 
 constexpr int kThumbSide = 48;
-constexpr int kCaptionHeight = 14;
 
 struct ViewDrawing {
     HDC viewContext = nullptr;
@@ -21,9 +22,7 @@ ViewDrawing Drawing;
 
 void CreateViewDrawing(HWND view) {
     Drawing.viewContext = GetDC(view);
-    Drawing.captionFont = CreateFontA(kCaptionHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                      ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                      DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, nullptr);
+    Drawing.captionFont = CreatePaneFont();
     Drawing.firstFont = SelectObject(Drawing.viewContext, Drawing.captionFont);
     Drawing.surfaceContext = CreateCompatibleDC(Drawing.viewContext);
     Drawing.thumbWork = CreateCompatibleDC(Drawing.viewContext);

@@ -18,7 +18,6 @@
 #include "decode/surface_placement.h"
 #include "shell/shell_state.h"
 
-#include <cstring>
 
 namespace {
 
@@ -71,17 +70,6 @@ void HandleLeftDown(LPARAM lParam) {
 }
 
 // The grid of the folder or parent entry at index; the pane stays in thumbnail mode.
-void EnterFolderCell(int index) {
-    char name[MAX_PATH];
-    std::memcpy(name, Table.storage[index].Name, sizeof name);
-    EnterDirectory(name);
-    Browse.ListTop = 0;
-    Browse.GridTop = 0;
-    Browse.LoadPending = true;
-    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
-    InvalidateRect(Shell.ListPane, nullptr, FALSE);
-}
-
 // Picture mode: the grid. Grid: a folder cell opens the folder, any other cell its picture.
 void HandleDoubleClick(LPARAM lParam) {
     if (!Browse.ThumbMode) {
@@ -94,7 +82,7 @@ void HandleDoubleClick(LPARAM lParam) {
     Table.CurrentIndex = index;
     const std::int32_t kind = Table.storage[index].Kind;
     if (kind == KindDirectory || kind == KindParent)
-        EnterFolderCell(index);
+        OpenFolderEntry(index);
     else
         ToggleThumbnails();
 }
