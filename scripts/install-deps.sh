@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config make
-  qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev libbenchmark-dev
+  qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev
   fonts-dejavu-core fonts-liberation
 )
 
