@@ -18,12 +18,6 @@ void LeaveSurfaceEmpty(bool draw) {
 
 } // namespace
 
-void StartJpegDecode(const char*) {
-    LeaveSurfaceEmpty(true);
-}
-void DecodeJpeg(const char*) {
-    LeaveSurfaceEmpty(false);
-}
 void ReadPcx(const char*) {
     LeaveSurfaceEmpty(true);
 }
@@ -34,4 +28,3 @@ void ReadBmp(const char*, bool displayNow) {
     LeaveSurfaceEmpty(displayNow);
 }
 void ConvertToJpeg(const char*, std::int32_t) {}
-void StopDecode() {}

@@ -5,6 +5,7 @@
 #include "browser/browsing_state.h"
 #include "catalog/file_entry.h"
 #include "decode/display_surface.h"
+#include "decode/readers.h"
 #include "decode/surface_bitmap.h"
 #include "platform/gdi_objects.h"
 #include "shell/shell_state.h"
@@ -22,8 +23,22 @@ inline constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// The first bytes of files of some kinds.
-inline const std::string kJpegBytes("\xFF\xD8\xFF\xE0", 4);
+// A whole 1 x 1 grey JPEG file (so that loading it decodes without a message), and the first
+// bytes of files of other kinds.
+inline const std::string kJpegBytes("\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00"
+                                    "\x01\x00\x01\x00\x00\xFF\xDB\x00\x43"
+                                    "\x00\x08\x06\x06\x07\x06\x05\x08\x07\x07\x07\x09\x09\x08\x0A"
+                                    "\x0C\x14\x0D\x0C\x0B\x0B\x0C\x19\x12"
+                                    "\x13\x0F\x14\x1D\x1A\x1F\x1E\x1D\x1A\x1C\x1C\x20\x24\x2E\x27"
+                                    "\x20\x22\x2C\x23\x1C\x1C\x28\x37\x29"
+                                    "\x2C\x30\x31\x34\x34\x34\x1F\x27\x39\x3D\x38\x32\x3C\x2E\x33"
+                                    "\x34\x32\xFF\xC0\x00\x0B\x08\x00\x01"
+                                    "\x00\x01\x01\x01\x11\x00\xFF\xC4\x00\x14\x00\x01\x00\x00\x00"
+                                    "\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                                    "\x00\x00\x00\x00\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00"
+                                    "\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+                                    "\x00\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9",
+                                    159);
 inline const std::string kGifBytes("GIF89a", 6);
 
 // Picture position (x, y) as a colour: red = x & 255, green = (x >> 8) | (y & 15) << 4,
@@ -57,7 +72,9 @@ inline std::size_t LiveIcons() {
 }
 
 // A surface header of the given size and depth, its other fields at their start values.
+// A decode still running on the picture the program loaded is stopped first.
 inline void SetHeader(int width, int height, int bits) {
+    StopDecode();
     ResetSurfaceHeader();
     Surface.header.biWidth = width;
     Surface.header.biHeight = height;

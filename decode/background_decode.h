@@ -1,0 +1,16 @@
+// The background decoder: the state word through which the interface thread stops it.
+// StartJpegDecode and StopDecode are declared with the readers (decode/readers.h).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+enum DecodeState : std::int32_t {
+    Idle = 0,          // no decode thread is working
+    Running = 1,       // the decode thread is decoding
+    StopRequested = 2, // the decode thread is to stop after its current row
+};
+
+// Written Running by the interface thread before the thread exists, StopRequested by
+// StopDecode (only from Running) and by the error exits, Idle by the thread as its last step.
+extern std::atomic<std::int32_t> DecodeControl;

@@ -1,0 +1,11 @@
+// The end of a decode that a fatal library error abandoned on the interface thread, and the
+// guard that keeps the restart's reload from failing on the same picture again.
+#pragma once
+
+// Releases the decoder and its file, shows the held message and throws RestartRequest. The
+// picture is remembered, so that the first decode after the restart skips it.
+[[noreturn]] void AbandonJpegDecode(const char* path);
+
+// Whether path is the remembered picture: the reload that follows the restart then shows no
+// picture, and the user's next choice of the entry loads it again. Every decode forgets it.
+bool SkippedAfterRestart(const char* path);

@@ -1,0 +1,103 @@
+#include "decode/jpeg_surface.h"
+
+#include "decode/display_surface.h"
+#include "decode/jpeg_decoder.h"
+#include "decode/surface_bitmap.h"
+
+#include <cstring>
+
+namespace {
+
+// 24-bit surfaces up to 1 GiB (a 18000 x 18000 picture).
+constexpr std::uint64_t kMaxSurfaceBytes = std::uint64_t{1} << 30;
+
+std::uint8_t* SurfaceRow(std::int32_t r) {
+    const BITMAPINFOHEADER& h = Surface.header;
+    const std::size_t stride = static_cast<std::size_t>(h.biWidth) * (h.biBitCount / 8) +
+                               static_cast<std::size_t>(Surface.rowPad);
+    return Surface.bits + stride * static_cast<std::size_t>(h.biHeight - 1 - r);
+}
+
+void StoreRgb(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x, in += 3, out += 3) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+    }
+}
+
+void StoreGrey(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x, out += 3)
+        out[0] = out[1] = out[2] = in[x];
+}
+
+std::uint8_t Scaled(unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+// Files with an Adobe marker store CMYK inverted (0 = full ink), others plainly.
+void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
+    const unsigned flip = Jpeg.object.saw_Adobe_marker ? 0 : 255;
+    for (JDIMENSION x = 0; x < width; ++x, in += 4, out += 3) {
+        const unsigned k = in[3] ^ flip;
+        out[0] = Scaled(in[2] ^ flip, k);
+        out[1] = Scaled(in[1] ^ flip, k);
+        out[2] = Scaled(in[0] ^ flip, k);
+    }
+}
+
+} // namespace
+
+void SetUpJpegSurface() {
+    const jpeg_decompress_struct& c = Jpeg.object;
+    ResetSurfaceHeader();
+    const std::uint64_t bytes = std::uint64_t{c.output_width} * c.output_height * 3;
+    if (bytes > kMaxSurfaceBytes)
+        return;
+    const auto width = static_cast<std::int32_t>(c.output_width);
+    Surface.header.biWidth = width;
+    Surface.header.biHeight = static_cast<std::int32_t>(c.output_height);
+    Surface.header.biBitCount = Jpeg.paletted ? 8 : 24;
+    Surface.rowPad = Jpeg.paletted ? (-width & 3) : (width & 3);
+}
+
+JSAMPROW JpegRowTarget(std::int32_t r, JSAMPROW rowBuffer) {
+    const bool surfaceBytes =
+        Surface.header.biBitCount == 8 || Jpeg.object.out_color_space == JCS_EXT_BGR;
+    return surfaceBytes && Surface.bits && r >= 0 && r < Surface.header.biHeight ? SurfaceRow(r)
+                                                                                 : rowBuffer;
+}
+
+void StoreJpegRow(std::int32_t r, const JSAMPLE* row) {
+    const jpeg_decompress_struct& c = Jpeg.object;
+    if (!Surface.bits || r < 0 || r >= Surface.header.biHeight)
+        return;
+    std::uint8_t* out = SurfaceRow(r);
+    if (row == out)
+        return;
+    if (Surface.header.biBitCount == 8)
+        std::memcpy(out, row, c.output_width);
+    else if (c.out_color_space == JCS_EXT_BGR)
+        std::memcpy(out, row, 3 * std::size_t{c.output_width});
+    else if (c.out_color_space == JCS_RGB)
+        StoreRgb(out, row, c.output_width);
+    else if (c.out_color_space == JCS_CMYK)
+        StoreCmyk(out, row, c.output_width);
+    else
+        StoreGrey(out, row, c.output_width);
+}
+
+void BuildJpegPalette() {
+    const jpeg_decompress_struct& c = Jpeg.object;
+    std::uint8_t colors[256 * 3] = {};
+    const bool rgb = c.out_color_space == JCS_RGB;
+    for (int i = 0; i < 256; ++i) {
+        std::uint8_t* color = colors + 3 * i;
+        if (!rgb)
+            color[0] = color[1] = color[2] = static_cast<std::uint8_t>(i);
+        else if (i < c.actual_number_of_colors)
+            for (int k = 0; k < 3; ++k)
+                color[k] = c.colormap[k][i];
+    }
+    InstallPalette(colors, 256);
+}
