@@ -87,6 +87,24 @@ double FirstRows() {
     return took;
 }
 
+// The longest wait for a posted message to be dispatched while a rate 1 decode runs.
+double LongestAnswer() {
+    Prefs.RateMode = 1;
+    StartJpegDecode("photo.jpg");
+    double longest = 0;
+    while (DecodeControl == Running) {
+        const Clock::time_point posted = Clock::now();
+        PostMessageA(Shell.MainWindow, WM_NULL, 0, 0);
+        MSG msg;
+        while (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        DispatchMessageA(&msg);
+        longest = std::max(longest, MillisecondsSince(posted));
+    }
+    StopDecode();
+    return longest;
+}
+
 } // namespace
 
 int main() {
@@ -119,12 +137,15 @@ int main() {
     });
     ReportFlag = true;
     const double firstRows = BestOf(FirstRows);
+    const double answer = LongestAnswer();
     std::printf("DecodeJpeg %dx%d: %.1f ms, djpeg -dct fast -nosmooth: %.1f ms, ratio %.2f "
                 "(target <= 1.10)\n",
                 kWidth, kHeight, ours, reference, ours / reference);
     std::printf("background decode, start to first rows on screen at rate 1: %.1f ms (%.2f of "
                 "djpeg's whole decode)\n",
                 firstRows, firstRows / reference);
+    std::printf("longest wait for a posted message while a decode runs: %.1f ms (target <= 20)\n",
+                answer);
     std::filesystem::remove_all(folder);
     return 0;
 }

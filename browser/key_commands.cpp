@@ -1,4 +1,26 @@
 #include "browser/key_commands.h"
 
-// The keyboard commands arrive with the file operations; until then keys do nothing.
-void HandleKey(int) {}
+#include "browser/title.h"
+#include "decode/readers.h"
+#include "platform/win32.h"
+
+namespace {
+
+struct KeyCommand {
+    int key;
+    void (*run)();
+};
+
+// Moving, marking, opening, deleting and renaming join this table with the file operations.
+constexpr KeyCommand kKeyCommands[] = {
+    {VK_ESCAPE, StopDecode},
+    {VK_SPACE, ToggleThumbnails},
+};
+
+} // namespace
+
+void HandleKey(int key) {
+    for (const KeyCommand& command : kKeyCommands)
+        if (command.key == key)
+            command.run();
+}
