@@ -15,3 +15,8 @@ struct BrowsingState {
 extern BrowsingState Browse;
 
 inline constexpr int kListRowHeight = 14;
+
+// ListSpan for a list client area of the given height.
+inline std::int32_t ListSpanFor(int clientHeight) {
+    return clientHeight / kListRowHeight - 1;
+}

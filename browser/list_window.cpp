@@ -52,7 +52,7 @@ void ReleaseDrawingObjects(HWND hwnd) {
 void HandleSize(HWND hwnd) {
     GetClientRect(hwnd, &List.client);
     Browse.ListTop = 0;
-    Browse.ListSpan = List.client.bottom / kListRowHeight - 1;
+    Browse.ListSpan = ListSpanFor(List.client.bottom);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 

@@ -3,6 +3,11 @@
 
 inline constexpr int kCellSize = 68;
 
+// GridCapacity for a view client area: the whole cells it holds, minus one.
+inline int GridCapacityFor(int width, int height) {
+    return (width / kCellSize) * (height / kCellSize) - 1;
+}
+
 // Whole cells across the view pane.
 int GridColumns();
 

@@ -18,7 +18,6 @@
 #include "decode/surface_placement.h"
 #include "shell/shell_state.h"
 
-
 namespace {
 
 // Mouse positions are two unsigned 16-bit halves.
@@ -43,7 +42,7 @@ void HandleSize(HWND hwnd) {
     GetClientRect(hwnd, &View.PaneRect);
     PlacePicture(View.PaneRect);
     Browse.GridTop = 0;
-    Shell.GridCapacity = (View.PaneRect.right / kCellSize) * (View.PaneRect.bottom / kCellSize) - 1;
+    Shell.GridCapacity = GridCapacityFor(View.PaneRect.right, View.PaneRect.bottom);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 

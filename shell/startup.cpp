@@ -2,6 +2,7 @@
 
 #include "browser/browsing_state.h"
 #include "browser/list_window.h"
+#include "browser/thumb_cells.h"
 #include "browser/view_window.h"
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
@@ -69,8 +70,8 @@ void ComputePaneGeometry() {
     RECT list, view;
     GetClientRect(Shell.ListPane, &list);
     GetClientRect(Shell.ViewPane, &view);
-    Browse.ListSpan = list.bottom / kListRowHeight - 1;
-    Shell.GridCapacity = (view.right / 68) * (view.bottom / 68) - 1;
+    Browse.ListSpan = ListSpanFor(list.bottom);
+    Shell.GridCapacity = GridCapacityFor(view.right, view.bottom);
 }
 
 void RememberDirectories() {

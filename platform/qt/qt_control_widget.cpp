@@ -3,23 +3,14 @@
 #include "platform/dialog_internal.h"
 #include "platform/gdi_bridge.h"
 #include "platform/gdi_fonts.h"
+#include "platform/qt/qt_font.h"
 #include "platform/win_window.h"
 
 #include <QFocusEvent>
 #include <QFont>
 
-#include <algorithm>
-
 namespace platform::qt {
 namespace {
-
-QFont ToQFont(const FontDescription& d) {
-    QFont font(QString::fromStdString(d.face));
-    font.setPixelSize(std::max(1, d.pixelHeight));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(d.weight, 100, 900)));
-    font.setItalic(d.italic);
-    return font;
-}
 
 // Reports the focus moves Qt makes itself (a click, Tab) as ours; the focus our WM_SETFOCUS
 // gives arrives with OtherFocusReason.

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_text.h"
 
 #include "platform/qt/qt_app.h"
+#include "platform/qt/qt_font.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,11 +15,9 @@ namespace platform::qt {
 
 namespace {
 
-QFont ToQFont(const FontDescription& d) {
-    QFont font(QString::fromStdString(d.face));
-    font.setPixelSize(std::max(1, d.pixelHeight));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(d.weight, 100, 900)));
-    font.setItalic(d.italic);
+// Text drawn into pixel stores is hinted fully, for crisp small sizes.
+QFont HintedFont(const FontDescription& d) {
+    QFont font = ToQFont(d);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -31,7 +30,7 @@ QString ToQString(std::string_view utf8) {
 
 TextMask RenderText(const FontDescription& description, std::string_view utf8) {
     EnsureApplication();
-    const QFont font = ToQFont(description);
+    const QFont font = HintedFont(description);
     const QFontMetrics metrics(font);
     const QString text = ToQString(utf8);
     TextMask mask;
@@ -69,7 +68,7 @@ int PixelSizeForCellHeight(const FontDescription& description, int cellHeight) {
     EnsureApplication();
     FontDescription d = description;
     for (d.pixelHeight = cellHeight; d.pixelHeight > 1; --d.pixelHeight)
-        if (QFontMetrics(ToQFont(d)).height() <= cellHeight)
+        if (QFontMetrics(HintedFont(d)).height() <= cellHeight)
             break;
     return d.pixelHeight;
 }
@@ -77,7 +76,7 @@ int PixelSizeForCellHeight(const FontDescription& description, int cellHeight) {
 void MeasureText(const FontDescription& description, std::string_view utf8, int* width,
                  int* height) {
     EnsureApplication();
-    const QFontMetrics metrics(ToQFont(description));
+    const QFontMetrics metrics(HintedFont(description));
     *width = metrics.horizontalAdvance(ToQString(utf8));
     *height = metrics.height();
 }

@@ -2,6 +2,7 @@
 // report to it.
 #pragma once
 
+#include "platform/qt/qt_control_widget.h"
 #include "platform/qt/qt_window_bridge.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/recording_window.h"
@@ -41,13 +42,7 @@ inline std::vector<Notice> Notices(HWND parent, UINT message = WM_COMMAND) {
 
 // The Qt widget a control keeps inside its client area.
 template <typename T> T* WidgetOf(HWND control) {
-    QWidget* client = platform::qt::ClientWidget(control);
-    if (!client)
-        return nullptr;
-    for (QObject* child : client->children())
-        if (auto* widget = dynamic_cast<T*>(child))
-            return widget;
-    return nullptr;
+    return platform::qt::ControlWidget<T>(control);
 }
 
 class ControlTest : public ::testing::Test {
