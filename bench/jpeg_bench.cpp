@@ -1,15 +1,15 @@
 // Decoding a 6000 x 4000 photo-like JPEG: DecodeJpeg against djpeg's fast decode of the same
 // file in the same run, and the time from the start of a background decode to its first band
 // of rows on screen.
-#include "browser/view_state.h"
 #include "decode/background_decode.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
 #include "decode/readers.h"
 #include "platform/message_box_hook.h"
-#include "shell/settings.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
+#include "state/view_state.h"
 
 #include <algorithm>
 #include <atomic>

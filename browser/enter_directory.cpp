@@ -1,9 +1,9 @@
 #include "browser/enter_directory.h"
 
-#include "browser/browsing_state.h"
 #include "catalog/directory_scan.h"
 #include "catalog/file_entry.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "browser/grid_scroll.h"
 
-#include "browser/browsing_state.h"
 #include "catalog/file_entry.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

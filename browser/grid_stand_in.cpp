@@ -2,10 +2,10 @@
 // captions of the entries from GridTop, the current one highlighted.
 #include "browser/grid_stand_in.h"
 
-#include "browser/browsing_state.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
 #include "decode/surface_painting.h"
+#include "state/browsing_state.h"
 
 void PaintGrid() {
     PaintEmptyPane();

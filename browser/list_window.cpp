@@ -1,16 +1,16 @@
 #include "browser/list_window.h"
 
-#include "browser/browsing_state.h"
 #include "browser/enter_directory.h"
 #include "browser/key_commands.h"
 #include "browser/list_row_text.h"
-#include "browser/pane_font.h"
 #include "browser/picture_window.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
 #include "resources/resource_ids.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/pane_font.h"
+#include "state/shell_state.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "browser/picture_pan.h"
 
-#include "browser/view_drawing.h"
-#include "browser/view_state.h"
 #include "decode/display_surface.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "browser/thumb_cells.h"
 
-#include "browser/browsing_state.h"
 #include "browser/list_window.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "browser/title.h"
 
-#include "browser/browsing_state.h"
 #include "browser/current_entry.h"
-#include "browser/thumb_button.h"
 #include "browser/thumb_cells.h"
-#include "browser/view_drawing.h"
 #include "catalog/ascii_case.h"
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
 #include "decode/readers.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
+#include "state/thumb_button.h"
+#include "state/view_drawing.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,18 +1,18 @@
 #include "browser/view_paint.h"
 
-#include "browser/browsing_state.h"
 #include "browser/current_entry.h"
 #include "browser/grid_scroll.h"
 #include "browser/grid_stand_in.h"
 #include "browser/title.h"
-#include "browser/view_state.h"
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
 #include "decode/icon_painting.h"
 #include "decode/load_picture.h"
 #include "decode/surface_painting.h"
 #include "decode/surface_placement.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "browser/view_window.h"
 
-#include "browser/browsing_state.h"
 #include "browser/current_entry.h"
 #include "browser/enter_directory.h"
 #include "browser/grid_scroll.h"
@@ -9,14 +8,15 @@
 #include "browser/picture_window.h"
 #include "browser/thumb_cells.h"
 #include "browser/title.h"
-#include "browser/view_drawing.h"
 #include "browser/view_paint.h"
-#include "browser/view_state.h"
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
 #include "decode/surface_bitmap.h"
 #include "decode/surface_placement.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
 
 namespace {
 

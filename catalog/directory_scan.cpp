@@ -4,7 +4,7 @@
 #include "catalog/file_kind.h"
 #include "catalog/sort_entries.h"
 #include "catalog/table_overflow.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 
 #include <cstdio>
 #include <cstring>

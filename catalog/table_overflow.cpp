@@ -1,7 +1,7 @@
 #include "catalog/table_overflow.h"
 
 #include "catalog/file_entry.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 #include <cstdio>
 #include <cstring>

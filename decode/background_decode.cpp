@@ -2,7 +2,6 @@
 // the rows and paints them at the chosen rate.
 #include "decode/background_decode.h"
 
-#include "browser/view_state.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
 #include "decode/jpeg_errors.h"
@@ -13,7 +12,8 @@
 #include "decode/surface_bitmap.h"
 #include "decode/surface_painting.h"
 #include "platform/win32.h"
-#include "shell/settings.h"
+#include "state/settings.h"
+#include "state/view_state.h"
 
 std::atomic<std::int32_t> DecodeControl{Idle};
 

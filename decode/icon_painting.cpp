@@ -1,10 +1,10 @@
 #include "decode/icon_painting.h"
 
-#include "browser/view_drawing.h"
-#include "browser/view_state.h"
 #include "decode/surface_painting.h"
 #include "platform/icon_extract.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
 
 namespace {
 

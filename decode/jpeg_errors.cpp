@@ -4,7 +4,7 @@
 #include "decode/display_surface.h"
 #include "platform/ui_thread.h"
 #include "platform/win32.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 #include <cstring>
 

@@ -1,8 +1,6 @@
 // The library calls of a decode. Every call that can raise a fatal error runs as a step inside
 // RunGuarded, the one function that holds a restart buffer; the steps keep their state in Jpeg
 // and own nothing that would need unwinding.
-#include "browser/view_drawing.h"
-#include "browser/view_state.h"
 #include "decode/background_decode.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
@@ -11,6 +9,8 @@
 #include "decode/surface_painting.h"
 #include "platform/win32.h"
 #include "platform/win_files.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
 
 #include <jerror.h>
 

@@ -1,11 +1,11 @@
 #include "decode/jpeg_open.h"
 
-#include "browser/view_state.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
 #include "decode/jpeg_restart.h"
 #include "decode/jpeg_surface.h"
 #include "decode/surface_placement.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "decode/jpeg_options.h"
 
 #include "decode/jpeg_decoder.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "decode/jpeg_decoder.h"
 #include "decode/jpeg_errors.h"
 #include "platform/win32.h"
-#include "shell/restart_request.h"
+#include "state/restart_request.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "decode/icon_painting.h"
 #include "decode/readers.h"
 #include "decode/surface_painting.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

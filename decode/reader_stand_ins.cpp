@@ -1,11 +1,11 @@
 // Stand-ins for the readers and the background decoder, each replaced as its reader arrives.
 // Until then a load leaves the surface without a picture and, when it would draw, the pane
 // empty.
-#include "browser/view_state.h"
 #include "decode/display_surface.h"
 #include "decode/readers.h"
 #include "decode/surface_painting.h"
 #include "decode/surface_placement.h"
+#include "state/view_state.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "decode/surface_bitmap.h"
 
-#include "browser/view_drawing.h"
-#include "browser/view_state.h"
 #include "decode/display_surface.h"
 #include "decode/surface_painting.h"
 #include "decode/surface_placement.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "decode/surface_painting.h"
 
-#include "browser/view_drawing.h"
-#include "browser/view_state.h"
 #include "decode/display_surface.h"
 #include "platform/win32.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
 
 namespace {
 

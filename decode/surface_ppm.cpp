@@ -1,7 +1,7 @@
 #include "decode/surface_ppm.h"
 
-#include "browser/view_drawing.h"
 #include "decode/display_surface.h"
+#include "state/view_drawing.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "catalog/file_entry.h"
 #include "decode/readers.h"
 #include "shell/menu_commands.h"
-#include "shell/settings.h"
-#include "shell/shell_state.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
 
 #include <cstdlib>
 

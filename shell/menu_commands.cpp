@@ -2,7 +2,7 @@
 
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "shell/startup.h"
 
-#include "browser/browsing_state.h"
 #include "browser/list_window.h"
 #include "browser/thumb_cells.h"
 #include "browser/view_window.h"
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
-#include "shell/restart_request.h"
-#include "shell/settings.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/restart_request.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "decode/load_picture.h"
 #include "decode/surface_ppm.h"
 #include "platform/message_box_hook.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/shell_state.h"
 
 #include <chrono>
 #include <cstdio>

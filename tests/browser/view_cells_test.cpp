@@ -1,7 +1,7 @@
-#include "browser/browsing_state.h"
 #include "browser/thumb_cells.h"
 #include "browser/title.h"
-#include "browser/view_drawing.h"
+#include "state/browsing_state.h"
+#include "state/view_drawing.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 

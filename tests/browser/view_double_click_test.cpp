@@ -1,6 +1,6 @@
-#include "browser/browsing_state.h"
 #include "browser/title.h"
 #include "catalog/file_kind.h"
+#include "state/browsing_state.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "browser/view_state.h"
 #include "decode/jpeg_decoder.h"
 #include "platform/message_box_hook.h"
-#include "shell/settings.h"
+#include "state/settings.h"
+#include "state/view_state.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 #include <filesystem>

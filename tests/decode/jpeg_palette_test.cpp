@@ -1,5 +1,5 @@
-#include "browser/view_drawing.h"
-#include "shell/settings.h"
+#include "state/settings.h"
+#include "state/view_drawing.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 #include <cstdlib>

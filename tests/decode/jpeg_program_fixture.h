@@ -2,12 +2,12 @@
 // restarts after fatal decoder errors run the way the message loop runs them.
 #pragma once
 
-#include "browser/browsing_state.h"
 #include "decode/background_decode.h"
 #include "decode/load_picture.h"
 #include "decode/readers.h"
-#include "shell/restart_request.h"
 #include "shell/startup.h"
+#include "state/browsing_state.h"
+#include "state/restart_request.h"
 #include "tests/decode/jpeg_fixture.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/driver/message_box_hook.h"

@@ -1,5 +1,5 @@
 #include "decode/jpeg_decoder.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 namespace {

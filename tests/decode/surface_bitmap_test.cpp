@@ -1,5 +1,5 @@
-#include "browser/view_drawing.h"
 #include "catalog/file_kind.h"
+#include "state/view_drawing.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 

@@ -2,13 +2,13 @@
 // pixel tells its picture position, and the view pane set up to show them.
 #pragma once
 
-#include "browser/browsing_state.h"
 #include "catalog/file_entry.h"
 #include "decode/display_surface.h"
 #include "decode/readers.h"
 #include "decode/surface_bitmap.h"
 #include "platform/gdi_objects.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
 #include "tests/driver/driver.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "tests/program/program_fixture.h"
 
-#include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "state/shell_state.h"
 
 #include <ctime>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
 #include "platform/message_box_hook.h"
-#include "shell/settings.h"
+#include "state/settings.h"
 #include "tests/driver/sandbox.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "browser/browsing_state.h"
 #include "catalog/file_entry.h"
-#include "shell/shell_state.h"
+#include "state/browsing_state.h"
+#include "state/shell_state.h"
 #include "tests/program/program_fixture.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 #include "tests/program/program_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "shell/settings.h"
-#include "shell/shell_state.h"
+#include "state/settings.h"
+#include "state/shell_state.h"
 #include "tests/driver/sandbox.h"
 
 #include <cstdio>

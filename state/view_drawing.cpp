@@ -1,6 +1,6 @@
-#include "browser/view_drawing.h"
+#include "state/view_drawing.h"
 
-#include "browser/pane_font.h"
+#include "state/pane_font.h"
 
 namespace {
 

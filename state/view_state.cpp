@@ -1,4 +1,4 @@
-#include "browser/view_state.h"
+#include "state/view_state.h"
 
 ViewPaneState View;
 

@@ -1,6 +1,6 @@
-#include "shell/settings.h"
+#include "state/settings.h"
 
-#include "shell/shell_state.h"
+#include "state/shell_state.h"
 
 #include <cstdio>
 

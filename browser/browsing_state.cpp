@@ -1,3 +1,0 @@
-#include "browser/browsing_state.h"
-
-BrowsingState Browse;

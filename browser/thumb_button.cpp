@@ -1,3 +1,0 @@
-#include "browser/thumb_button.h"
-
-HWND ThumbButton = nullptr;

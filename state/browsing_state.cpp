@@ -1,0 +1,3 @@
+#include "state/browsing_state.h"
+
+BrowsingState Browse;

@@ -1,0 +1,3 @@
+#include "state/thumb_button.h"
+
+HWND ThumbButton = nullptr;
