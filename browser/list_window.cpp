@@ -1,10 +1,10 @@
 #include "browser/list_window.h"
 
-#include "browser/enter_directory.h"
 #include "browser/key_commands.h"
 #include "browser/list_row_text.h"
 #include "browser/picture_window.h"
 #include "browser/title.h"
+#include "catalog/enter_directory.h"
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
 #include "resources/resource_ids.h"

@@ -1,8 +1,8 @@
 #include "browser/title.h"
 
-#include "browser/current_entry.h"
 #include "browser/thumb_cells.h"
 #include "catalog/ascii_case.h"
+#include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
 #include "decode/readers.h"

@@ -1,9 +1,9 @@
 #include "browser/view_paint.h"
 
-#include "browser/current_entry.h"
 #include "browser/grid_scroll.h"
 #include "browser/grid_stand_in.h"
 #include "browser/title.h"
+#include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
 #include "decode/icon_painting.h"

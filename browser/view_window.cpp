@@ -1,7 +1,5 @@
 #include "browser/view_window.h"
 
-#include "browser/current_entry.h"
-#include "browser/enter_directory.h"
 #include "browser/grid_scroll.h"
 #include "browser/key_commands.h"
 #include "browser/picture_pan.h"
@@ -9,6 +7,8 @@
 #include "browser/thumb_cells.h"
 #include "browser/title.h"
 #include "browser/view_paint.h"
+#include "catalog/current_entry.h"
+#include "catalog/enter_directory.h"
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
 #include "decode/surface_bitmap.h"

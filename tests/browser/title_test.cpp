@@ -1,5 +1,5 @@
-#include "browser/enter_directory.h"
 #include "browser/title.h"
+#include "catalog/enter_directory.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "browser/current_entry.h"
+#include "catalog/current_entry.h"
 
 FileEntry* CurrentEntry() {
     if (!Table.storage || Table.CurrentIndex < 0 || Table.CurrentIndex >= Table.Count)

@@ -1,4 +1,4 @@
-#include "browser/enter_directory.h"
+#include "catalog/enter_directory.h"
 
 #include "catalog/directory_scan.h"
 #include "catalog/file_entry.h"
