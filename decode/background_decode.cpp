@@ -1,6 +1,6 @@
 // The view path: the decode is set up on the interface thread, and a decode thread decodes
 // the rows and paints them at the chosen rate.
-#include "decode/background_decode.h"
+#include "decode/decode_control.h"
 
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"

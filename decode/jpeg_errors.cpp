@@ -1,6 +1,6 @@
 #include "decode/jpeg_errors.h"
 
-#include "decode/background_decode.h"
+#include "decode/decode_control.h"
 #include "decode/display_surface.h"
 #include "platform/ui_thread.h"
 #include "platform/win32.h"

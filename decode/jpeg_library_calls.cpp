@@ -1,7 +1,7 @@
 // The library calls of a decode. Every call that can raise a fatal error runs as a step inside
 // RunGuarded, the one function that holds a restart buffer; the steps keep their state in Jpeg
 // and own nothing that would need unwinding.
-#include "decode/background_decode.h"
+#include "decode/decode_control.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
 #include "decode/jpeg_errors.h"
