@@ -1,6 +1,7 @@
 // Decoding a 6000 x 4000 photo-like JPEG: DecodeJpeg against djpeg's fast decode of the same
 // file in the same run, and the time from the start of a background decode to its first band
 // of rows on screen.
+#include "decode/background_decode.h"
 #include "decode/decode_control.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"

@@ -1,7 +1,7 @@
 #include "browser/key_commands.h"
 
 #include "browser/title.h"
-#include "decode/readers.h"
+#include "decode/background_decode.h"
 #include "platform/win32.h"
 
 namespace {

@@ -1,21 +1,19 @@
 // The view path: the decode is set up on the interface thread, and a decode thread decodes
 // the rows and paints them at the chosen rate.
-#include "decode/decode_control.h"
+#include "decode/background_decode.h"
 
+#include "decode/decode_control.h"
 #include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
 #include "decode/jpeg_errors.h"
 #include "decode/jpeg_open.h"
 #include "decode/jpeg_options.h"
 #include "decode/jpeg_surface.h"
-#include "decode/readers.h"
 #include "decode/surface_bitmap.h"
 #include "decode/surface_painting.h"
 #include "platform/win32.h"
 #include "state/settings.h"
 #include "state/view_state.h"
-
-std::atomic<std::int32_t> DecodeControl{Idle};
 
 namespace {
 

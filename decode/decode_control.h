@@ -1,5 +1,5 @@
-// The background decoder: the state word through which the interface thread stops it.
-// StartJpegDecode and StopDecode are declared with the readers (decode/readers.h).
+// The state word through which the interface thread stops the background decoder, and which
+// the error exits set when a library error ends a decode.
 #pragma once
 
 #include <atomic>

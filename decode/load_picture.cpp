@@ -2,6 +2,7 @@
 
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
+#include "decode/background_decode.h"
 #include "decode/display_surface.h"
 #include "decode/icon_painting.h"
 #include "decode/readers.h"

@@ -3,7 +3,7 @@
 #include "browser/key_commands.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
-#include "decode/readers.h"
+#include "decode/background_decode.h"
 #include "shell/menu_commands.h"
 #include "state/settings.h"
 #include "state/shell_state.h"

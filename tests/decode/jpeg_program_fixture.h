@@ -2,6 +2,7 @@
 // restarts after fatal decoder errors run the way the message loop runs them.
 #pragma once
 
+#include "decode/background_decode.h"
 #include "decode/decode_control.h"
 #include "decode/load_picture.h"
 #include "decode/readers.h"

@@ -1,6 +1,6 @@
+#include "decode/background_decode.h"
 #include "decode/decode_control.h"
 #include "decode/jpeg_errors.h"
-#include "decode/readers.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 #include <jerror.h>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "catalog/file_entry.h"
+#include "decode/background_decode.h"
 #include "decode/display_surface.h"
-#include "decode/readers.h"
 #include "decode/surface_bitmap.h"
 #include "platform/gdi_objects.h"
 #include "state/browsing_state.h"
