@@ -2,7 +2,7 @@
 // captions of the entries from GridTop, the current one highlighted.
 #include "browser/grid_stand_in.h"
 
-#include "browser/title.h"
+#include "browser/grid_captions.h"
 #include "catalog/file_entry.h"
 #include "decode/surface_painting.h"
 #include "state/browsing_state.h"

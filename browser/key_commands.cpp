@@ -1,6 +1,6 @@
 #include "browser/key_commands.h"
 
-#include "browser/title.h"
+#include "browser/thumb_switch.h"
 #include "decode/background_decode.h"
 #include "platform/win32.h"
 

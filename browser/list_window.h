@@ -4,7 +4,3 @@
 #include "platform/win32.h"
 
 LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-void PaintList();
-void DrawListRow(int index);
-void NotifyViewOfSelection();

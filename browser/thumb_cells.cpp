@@ -1,7 +1,5 @@
 #include "browser/thumb_cells.h"
 
-#include "browser/list_window.h"
-#include "browser/title.h"
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
@@ -27,17 +25,4 @@ int CellAt(int x, int y) {
         return -1;
     const int index = y / kCellSize * columns + x / kCellSize + Browse.GridTop;
     return index > Table.Count - 1 ? Table.Count - 1 : index;
-}
-
-bool SelectCellAt(int x, int y) {
-    const int index = CellAt(x, y);
-    if (index < 0)
-        return false;
-    Browse.PreviousIndex = Table.CurrentIndex;
-    Table.CurrentIndex = index;
-    DrawListRow(Browse.PreviousIndex);
-    DrawListRow(Table.CurrentIndex);
-    DrawThumbCaption(Browse.PreviousIndex, false);
-    DrawThumbCaption(Table.CurrentIndex, true);
-    return true;
 }

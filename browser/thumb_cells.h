@@ -15,7 +15,3 @@ int GridColumns();
 // margin, limited to the last entry. -1 when the pane holds no whole cell or the table no
 // entry.
 int CellAt(int x, int y);
-
-// Makes the entry under the point current and moves the list row and caption highlights.
-// False when there is no entry there.
-bool SelectCellAt(int x, int y);

@@ -4,8 +4,9 @@
 #include "browser/key_commands.h"
 #include "browser/picture_pan.h"
 #include "browser/picture_window.h"
+#include "browser/selection.h"
 #include "browser/thumb_cells.h"
-#include "browser/title.h"
+#include "browser/thumb_switch.h"
 #include "browser/view_paint.h"
 #include "catalog/current_entry.h"
 #include "catalog/enter_directory.h"
@@ -61,6 +62,15 @@ void HandleMouseMove(WPARAM keys, LPARAM lParam) {
     ReleaseBlit();
 }
 
+// The grid's cell selection; false when no entry lies under the point.
+bool SelectCellAt(int x, int y) {
+    const int index = CellAt(x, y);
+    if (index < 0)
+        return false;
+    SelectEntry(index);
+    return true;
+}
+
 void HandleLeftDown(LPARAM lParam) {
     if (Browse.ThumbMode)
         SelectCellAt(MouseX(lParam), MouseY(lParam));
@@ -68,7 +78,6 @@ void HandleLeftDown(LPARAM lParam) {
         View.DragAnchor = POINT{MouseX(lParam), MouseY(lParam)};
 }
 
-// The grid of the folder or parent entry at index; the pane stays in thumbnail mode.
 // Picture mode: the grid. Grid: a folder cell opens the folder, any other cell its picture.
 void HandleDoubleClick(LPARAM lParam) {
     if (!Browse.ThumbMode) {

@@ -1,5 +1,6 @@
+#include "browser/grid_captions.h"
 #include "browser/thumb_cells.h"
-#include "browser/title.h"
+#include "browser/thumb_switch.h"
 #include "state/browsing_state.h"
 #include "state/view_drawing.h"
 #include "tests/decode/surface_fixture.h"

@@ -1,4 +1,4 @@
-#include "browser/title.h"
+#include "browser/thumb_switch.h"
 #include "catalog/file_kind.h"
 #include "state/browsing_state.h"
 #include "tests/decode/surface_fixture.h"

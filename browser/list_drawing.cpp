@@ -1,0 +1,103 @@
+#include "browser/list_drawing.h"
+
+#include "browser/list_row_text.h"
+#include "browser/title.h"
+#include "catalog/file_entry.h"
+#include "resources/resource_ids.h"
+#include "state/browsing_state.h"
+#include "state/pane_font.h"
+#include "state/shell_state.h"
+
+#include <cstring>
+
+namespace {
+
+// Drawing objects of the list, kept for the window's life.
+struct ListDrawing {
+    HDC dc = nullptr;
+    HFONT font = nullptr;
+    HGDIOBJ oldFont = nullptr;
+    HDC iconDC = nullptr;
+    HBITMAP iconStrip = nullptr;
+    HGDIOBJ oldIconBitmap = nullptr;
+    RECT client = {};
+};
+
+ListDrawing List;
+
+void UpdateScrollBar(HWND hwnd) {
+    SetScrollPos(hwnd, SB_VERT, Browse.ListTop, TRUE);
+    if (Browse.ListSpan + 1 < Table.Count) {
+        ShowScrollBar(hwnd, SB_VERT, TRUE);
+        SetScrollRange(hwnd, SB_VERT, 0, Table.Count - Browse.ListSpan - 1, FALSE);
+    } else {
+        ShowScrollBar(hwnd, SB_VERT, FALSE);
+    }
+}
+
+} // namespace
+
+void CreateListDrawing(HWND list) {
+    List.dc = GetDC(list);
+    List.font = CreatePaneFont();
+    List.oldFont = SelectObject(List.dc, List.font);
+    List.iconDC = CreateCompatibleDC(List.dc);
+    List.iconStrip = LoadBitmapA(Shell.Instance, MAKEINTRESOURCEA(kKindIconStrip));
+    List.oldIconBitmap = SelectObject(List.iconDC, List.iconStrip);
+    SetBkMode(List.dc, TRANSPARENT);
+}
+
+void ReleaseListDrawing(HWND list) {
+    SelectObject(List.iconDC, List.oldIconBitmap);
+    DeleteObject(List.iconStrip);
+    DeleteDC(List.iconDC);
+    SelectObject(List.dc, List.oldFont);
+    DeleteObject(List.font);
+    ReleaseDC(list, List.dc);
+    List = ListDrawing{};
+}
+
+int ReadListClient(HWND list) {
+    GetClientRect(list, &List.client);
+    return List.client.bottom;
+}
+
+void PaintList() {
+    PAINTSTRUCT ps;
+    BeginPaint(Shell.ListPane, &ps);
+    UpdateScrollBar(Shell.ListPane);
+    ValidateRect(Shell.ListPane, nullptr);
+    FillRect(List.dc, &List.client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    for (int i = 0; i < Table.Count; ++i)
+        DrawListRow(i);
+    EndPaint(Shell.ListPane, &ps);
+    UpdateTitle();
+}
+
+void DrawListRow(int index) {
+    if (index < Browse.ListTop || index > Browse.ListTop + Browse.ListSpan)
+        return;
+    if (index < 0 || index >= Table.Count)
+        return;
+    const FileEntry& entry = Table.storage[index];
+    FILETIME local;
+    SYSTEMTIME when;
+    FileTimeToLocalFileTime(&entry.WriteTime, &local);
+    FileTimeToSystemTime(&local, &when);
+
+    int top = (index - Browse.ListTop) * kListRowHeight;
+    RECT row = {0, top, List.client.right, top + kListRowHeight};
+    bool current = index == Table.CurrentIndex;
+    int brush = current ? (entry.Marked ? BLACK_BRUSH : GRAY_BRUSH)
+                        : (entry.Marked ? LTGRAY_BRUSH : WHITE_BRUSH);
+    FillRect(List.dc, &row, static_cast<HBRUSH>(GetStockObject(brush)));
+    SetTextColor(List.dc, current ? RGB(255, 255, 255) : RGB(0, 0, 0));
+
+    ListRowText text;
+    FormatListRow(entry.Name, entry.Size, when, &text);
+    TextOutA(List.dc, 20, top, text.name, static_cast<int>(std::strlen(text.name)));
+    TextOutA(List.dc, 145, top, text.size, static_cast<int>(std::strlen(text.size)));
+    TextOutA(List.dc, 195, top, text.date, static_cast<int>(std::strlen(text.date)));
+    TextOutA(List.dc, 265, top, text.time, static_cast<int>(std::strlen(text.time)));
+    BitBlt(List.dc, 0, top + 1, 16, 12, List.iconDC, entry.Kind * 16, 0, SRCCOPY);
+}
