@@ -1,5 +1,6 @@
 // The sort passes done the plain way: selection sorts in place over whole records, each with
-// its rule for when candidate j beats the best so far. The reference the fast sort must match.
+// its rule for when candidate j beats the best so far. The reference the fast sort must match:
+// the sort tests compare with it, and the sort benchmark times against it.
 #pragma once
 
 #include "catalog/file_entry.h"
