@@ -9,13 +9,24 @@
 
 namespace {
 
-// The caption: the name's first 8 characters, followed by ".." when it has 8 or more.
-void CaptionText(const char* name, char (&text)[11]) {
+// A caption lies kGridLeftMargin into its cell: its band fills the cell's bottom rows, and
+// its text starts two rows above the band.
+constexpr int kGridLeftMargin = 5;
+constexpr int kBandTop = 56;
+constexpr int kBandWidth = 58;
+constexpr int kTextLeft = 3;
+constexpr int kTextTop = 54;
+
+// The caption: the name's first kShown characters, followed by ".." when it has kShown or more.
+constexpr std::size_t kShown = 8;
+using CaptionText = char[kShown + 3];
+
+void CutName(const char* name, CaptionText& text) {
     std::memset(text, 0, sizeof text);
-    std::memcpy(text, name, strnlen(name, 8));
-    text[8] = '.';
-    text[9] = '.';
-    text[10] = '\0';
+    std::memcpy(text, name, strnlen(name, kShown));
+    text[kShown] = '.';
+    text[kShown + 1] = '.';
+    text[kShown + 2] = '\0';
 }
 
 } // namespace
@@ -25,13 +36,13 @@ void DrawThumbCaption(int index, bool selected) {
     if (columns == 0 || index < 0 || index >= Table.Count)
         return;
     const int p = index - Browse.GridTop;
-    const int x = p % columns * kCellSize + 5;
+    const int x = p % columns * kCellSize + kGridLeftMargin;
     const int y = p / columns * kCellSize;
-    const RECT band = {x, y + 56, x + 58, y + 68};
+    const RECT band = {x, y + kBandTop, x + kBandWidth, y + kCellSize};
     HDC dc = ViewContext();
     FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(selected ? BLACK_BRUSH : LTGRAY_BRUSH)));
     SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
-    char text[11];
-    CaptionText(Table.storage[index].Name, text);
-    TextOutA(dc, x + 3, y + 54, text, static_cast<int>(std::strlen(text)));
+    CaptionText text;
+    CutName(Table.storage[index].Name, text);
+    TextOutA(dc, x + kTextLeft, y + kTextTop, text, static_cast<int>(std::strlen(text)));
 }

@@ -3,6 +3,7 @@
 #include "browser/list_row_text.h"
 #include "browser/title.h"
 #include "catalog/file_entry.h"
+#include "resources/kind_icon_art.h"
 #include "resources/resource_ids.h"
 #include "state/browsing_state.h"
 #include "state/pane_font.h"
@@ -11,6 +12,14 @@
 #include <cstring>
 
 namespace {
+
+// Where each text of a row starts.
+constexpr int kNameColumn = 20;
+constexpr int kSizeColumn = 145;
+constexpr int kDateColumn = 195;
+constexpr int kTimeColumn = 265;
+// The kind icon lies at the row's left edge, one pixel below its top.
+constexpr int kIconTop = 1;
 
 // Drawing objects of the list, kept for the window's life.
 struct ListDrawing {
@@ -95,9 +104,10 @@ void DrawListRow(int index) {
 
     ListRowText text;
     FormatListRow(entry.Name, entry.Size, when, &text);
-    TextOutA(List.dc, 20, top, text.name, static_cast<int>(std::strlen(text.name)));
-    TextOutA(List.dc, 145, top, text.size, static_cast<int>(std::strlen(text.size)));
-    TextOutA(List.dc, 195, top, text.date, static_cast<int>(std::strlen(text.date)));
-    TextOutA(List.dc, 265, top, text.time, static_cast<int>(std::strlen(text.time)));
-    BitBlt(List.dc, 0, top + 1, 16, 12, List.iconDC, entry.Kind * 16, 0, SRCCOPY);
+    TextOutA(List.dc, kNameColumn, top, text.name, static_cast<int>(std::strlen(text.name)));
+    TextOutA(List.dc, kSizeColumn, top, text.size, static_cast<int>(std::strlen(text.size)));
+    TextOutA(List.dc, kDateColumn, top, text.date, static_cast<int>(std::strlen(text.date)));
+    TextOutA(List.dc, kTimeColumn, top, text.time, static_cast<int>(std::strlen(text.time)));
+    BitBlt(List.dc, 0, top + kIconTop, kKindIconWidth, kKindIconHeight, List.iconDC,
+           entry.Kind * kKindIconWidth, 0, SRCCOPY);
 }

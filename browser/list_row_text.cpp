@@ -6,10 +6,10 @@
 namespace {
 
 void CutName(const char* name, char* out) {
-    std::strncpy(out, name, 20);
-    out[20] = '.';
-    out[21] = '.';
-    out[22] = '\0';
+    std::strncpy(out, name, kShownNameLength);
+    out[kShownNameLength] = '.';
+    out[kShownNameLength + 1] = '.';
+    out[kShownNameLength + 2] = '\0';
 }
 
 // Midnight is 12 AM and noon 12 PM, so that no two hours of a day read the same.

@@ -12,6 +12,7 @@
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 
+#include <iterator>
 #include <jerror.h>
 
 JpegDecoder Jpeg;
@@ -30,8 +31,10 @@ struct RatePlan {
 // RateMode 0, 1, 2; any other value copies nothing.
 constexpr RatePlan kRates[] = {{0, true}, {8, false}, {1, false}};
 
+constexpr std::int32_t kRateModeCount = std::size(kRates);
+
 RatePlan PlanOf(std::int32_t rateMode) {
-    return rateMode >= 0 && rateMode < 3 ? kRates[rateMode] : RatePlan{0, false};
+    return rateMode >= 0 && rateMode < kRateModeCount ? kRates[rateMode] : RatePlan{0, false};
 }
 
 // Progressive files rarely carry more than a dozen scans; each scan is a pass over the

@@ -3,10 +3,13 @@
 #include "decode/jpeg_decoder.h"
 #include "state/settings.h"
 
+#include <iterator>
+
 namespace {
 
 // DitherMode 0, 1, 2; any other value leaves the library's default.
 constexpr J_DITHER_MODE kDitherModes[] = {JDITHER_FS, JDITHER_ORDERED, JDITHER_NONE};
+constexpr std::int32_t kDitherModeCount = std::size(kDitherModes);
 
 bool LowByteSet(std::int32_t flag) {
     return (flag & 0xFF) != 0;
@@ -21,7 +24,7 @@ void SetQuantisation(jpeg_decompress_struct& c) {
         return;
     c.quantize_colors = TRUE;
     c.two_pass_quantize = LowByteSet(Prefs.TwoPassFlag);
-    if (Prefs.DitherMode >= 0 && Prefs.DitherMode < 3)
+    if (Prefs.DitherMode >= 0 && Prefs.DitherMode < kDitherModeCount)
         c.dither_mode = kDitherModes[Prefs.DitherMode];
 }
 

@@ -12,8 +12,13 @@
 
 namespace {
 
+// The panes lie below the top strip, kPaneMargin from the other edges and kPaneGap apart;
+// the list has a fixed width and the view takes the rest.
 constexpr int kTopStripHeight = 20;
+constexpr int kPaneMargin = 2;
+constexpr int kPaneGap = 4;
 constexpr int kListWidth = 346;
+constexpr POINT kMinimumSize = {640, 480};
 
 // The two blocks live as long as the window; without them the program cannot run.
 bool AllocateBlocks() {
@@ -62,10 +67,11 @@ void HandleCommand(WPARAM wParam, LPARAM lParam) {
 void LayOutPanes() {
     RECT client;
     GetClientRect(Shell.MainWindow, &client);
-    int w = client.right;
-    int h = client.bottom;
-    MoveWindow(Shell.ViewPane, 2, kTopStripHeight, w - kListWidth - 8, h - 22, TRUE);
-    MoveWindow(Shell.ListPane, w - kListWidth - 2, kTopStripHeight, kListWidth, h - 22, TRUE);
+    const int height = client.bottom - kTopStripHeight - kPaneMargin;
+    const int listLeft = client.right - kPaneMargin - kListWidth;
+    MoveWindow(Shell.ViewPane, kPaneMargin, kTopStripHeight, listLeft - kPaneGap - kPaneMargin,
+               height, TRUE);
+    MoveWindow(Shell.ListPane, listLeft, kTopStripHeight, kListWidth, height, TRUE);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -81,7 +87,7 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         UpdateTitle();
         return 0;
     case WM_GETMINMAXINFO:
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {640, 480};
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = kMinimumSize;
         return 0;
     case WM_KEYDOWN:
         HandleKey(static_cast<int>(wParam));

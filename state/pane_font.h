@@ -3,8 +3,11 @@
 
 #include "platform/win32.h"
 
+// The cell height, the height of a list row.
+inline constexpr int kPaneFontHeight = 14;
+
 inline HFONT CreatePaneFont() {
-    return CreateFontA(14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    return CreateFontA(kPaneFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        FF_SWISS | VARIABLE_PITCH, nullptr);
 }
