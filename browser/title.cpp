@@ -14,7 +14,7 @@ namespace {
 // "  Size: W X H" for a picture entry while the surface holds a picture.
 void AppendPictureSize(const char* name, char* title, std::size_t size) {
     const BITMAPINFOHEADER& header = Surface.header;
-    if (SniffKind(name) <= KindIcons || header.biWidth == 0 || header.biHeight == 0)
+    if (!IsPictureKind(SniffKind(name)) || header.biWidth == 0 || header.biHeight == 0)
         return;
     const std::size_t used = std::strlen(title);
     std::snprintf(title + used, size - used, "  Size: %lu X %lu",

@@ -22,11 +22,11 @@ void DrawCurrentEntry() {
     const std::int32_t kind = entry ? entry->Kind : KindUnknown;
     if (kind == KindIcons) {
         PaintIcons(entry->Name);
-    } else if (kind < KindIcons) {
-        PaintEmptyPane();
-    } else {
+    } else if (IsPictureKind(kind)) {
         PaintFrame();
         CopyRows(Place.scrollY, Place.visibleHeight);
+    } else {
+        PaintEmptyPane();
     }
 }
 

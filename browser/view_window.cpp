@@ -51,7 +51,7 @@ void HandleSize(HWND hwnd) {
 // unidentified file has nothing to move.
 bool PictureCanPan(WPARAM keys) {
     const FileEntry* entry = CurrentEntry();
-    return keys == MK_LBUTTON && !Browse.ThumbMode && entry && entry->Kind > KindIcons;
+    return keys == MK_LBUTTON && !Browse.ThumbMode && entry && IsPictureKind(entry->Kind);
 }
 
 void HandleMouseMove(WPARAM keys, LPARAM lParam) {

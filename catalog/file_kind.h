@@ -14,8 +14,14 @@ enum FileKind : std::int32_t {
     KindBmp = 7,
     KindTarga = 8,
     KindPpm = 9,       // PPM or PGM picture
-    KindNoReader = 10, // a recognised header that no reader shows
+    KindNoReader = 10, // a recognised picture header that no reader shows
 };
 
-// The kind of the file name (relative to the working directory). Kinds above 3 are pictures.
+// Kinds above 3 are pictures wherever the program asks whether an entry can be viewed,
+// KindNoReader among them although nothing reads such a file.
+inline bool IsPictureKind(std::int32_t kind) {
+    return kind > KindIcons;
+}
+
+// The kind of the file name (relative to the working directory).
 std::int32_t SniffKind(const char* name);

@@ -96,7 +96,7 @@ int Dump(const Arguments& args, const std::string& name) {
     if (args.time)
         std::fprintf(stderr, "%.3f ms\n", took.count());
     const std::int32_t kind = Table.storage[index].Kind;
-    const std::string ppm = kind > KindIcons && kind != KindNoReader ? SurfacePpm() : "";
+    const std::string ppm = IsPictureKind(kind) && kind != KindNoReader ? SurfacePpm() : "";
     if (ppm.empty()) {
         std::fprintf(stderr, "ruvimo-dump: %s: no picture (kind %d)\n", args.file.c_str(), kind);
         return 1;
