@@ -2,6 +2,7 @@
 
 #include "catalog/selection_pass.h"
 #include "platform/win_system.h"
+#include "state/settings.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -47,6 +48,7 @@ struct ModeKeys {
     KeyOrder second;
 };
 
+// By SortMode, from SortByName to SortByKind.
 constexpr ModeKeys kAscending[] = {
     {NameAToZ, nullptr},     {ExtAToZ, NameAToZ},       {SizeSmallFirst, nullptr},
     {TimeOldFirst, nullptr}, {KindHighFirst, NameAToZ},
@@ -58,6 +60,7 @@ constexpr ModeKeys kDescending[] = {
     {Reversed<TimeOldFirst>, nullptr},
     {Reversed<KindHighFirst>, Reversed<NameAToZ>},
 };
+static_assert(std::size(kAscending) == SortByKind + 1 && std::size(kDescending) == SortByKind + 1);
 
 // Ranks the records by their earlier rank, then by the key; equal pairs share a rank.
 std::vector<int> Refine(const FileEntry* entries, const std::vector<int>& earlier, KeyOrder key) {
@@ -110,7 +113,7 @@ void SortEntryRange(FileEntry* entries, int count, int mode, bool descending) {
         return;
     KeyOrder keys[3] = {ClassHighFirst, nullptr, nullptr};
     std::size_t passes = 1;
-    if (mode >= 0 && mode < static_cast<int>(std::size(kAscending))) {
+    if (mode >= SortByName && mode <= SortByKind) {
         const ModeKeys& mine = (descending ? kDescending : kAscending)[mode];
         keys[passes++] = mine.first;
         if (mine.second)
