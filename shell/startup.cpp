@@ -16,7 +16,7 @@
 
 namespace {
 
-struct ClassSpec {
+struct ClassInfo {
     const char* name;
     UINT style;
     int background; // system colour index
@@ -25,7 +25,7 @@ struct ClassSpec {
 };
 
 // Picture windows and the slideshow bring their own procedures when they arrive.
-const ClassSpec kClasses[] = {
+const ClassInfo kClasses[] = {
     {"MainClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, kMainMenu, MainWindowProc},
     {"ViewClass", CS_BYTEALIGNCLIENT | CS_OWNDC | CS_DBLCLKS, COLOR_WINDOW, 0, ViewWindowProc},
     {"ListClass", CS_BYTEALIGNCLIENT | CS_DBLCLKS, COLOR_WINDOW, 0, ListWindowProc},
@@ -34,17 +34,17 @@ const ClassSpec kClasses[] = {
 };
 
 void RegisterClasses(HINSTANCE instance) {
-    for (const ClassSpec& spec : kClasses) {
+    for (const ClassInfo& info : kClasses) {
         WNDCLASSA wc = {};
-        wc.style = spec.style;
-        wc.lpfnWndProc = spec.procedure;
+        wc.style = info.style;
+        wc.lpfnWndProc = info.procedure;
         wc.hInstance = instance;
         wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kProgramIcon));
         wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         wc.hbrBackground =
-            reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(spec.background + 1));
-        wc.lpszMenuName = spec.menu ? MAKEINTRESOURCEA(spec.menu) : nullptr;
-        wc.lpszClassName = spec.name;
+            reinterpret_cast<HBRUSH>(static_cast<std::intptr_t>(info.background + 1));
+        wc.lpszMenuName = info.menu ? MAKEINTRESOURCEA(info.menu) : nullptr;
+        wc.lpszClassName = info.name;
         RegisterClassA(&wc);
     }
 }
