@@ -1,5 +1,5 @@
-// A stand-in for the thumbnail grid, replaced when the grid arrives: the empty pane with the
-// captions of the entries from GridTop, the current one highlighted.
+// A stand-in for the thumbnail grid that draws no thumbnails: the empty pane with the captions
+// of the entries from GridTop, the current one highlighted.
 #include "browser/grid_stand_in.h"
 
 #include "browser/grid_captions.h"

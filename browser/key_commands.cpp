@@ -11,7 +11,7 @@ struct KeyCommand {
     void (*run)();
 };
 
-// Moving, marking, opening, deleting and renaming join this table with the file operations.
+// Any other key does nothing.
 constexpr KeyCommand kKeyCommands[] = {
     {VK_ESCAPE, StopDecode},
     {VK_SPACE, ToggleThumbnails},

@@ -1,4 +1,4 @@
 #include "browser/picture_window.h"
 
-// Picture windows arrive with the display surface; until then the right button only selects.
+// A stand-in that opens no window: the right button only selects.
 void OpenPictureWindow(int) {}

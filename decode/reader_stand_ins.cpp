@@ -1,6 +1,6 @@
-// Stand-ins for the readers and the background decoder, each replaced as its reader arrives.
-// Until then a load leaves the surface without a picture and, when it would draw, the pane
-// empty.
+// Stand-ins for the PCX, GIF and BMP readers and the Targa and PPM conversion: a load leaves
+// the surface without a picture and, when it would draw, the pane empty; the conversion
+// writes nothing.
 #include "decode/display_surface.h"
 #include "decode/readers.h"
 #include "decode/surface_painting.h"

@@ -30,8 +30,7 @@ struct MenuAction {
     void (*run)();
 };
 
-// Thumbnails, the slideshow, the preferences, help and the About box are added to this table
-// as they arrive.
+// The other items of the menu do nothing.
 constexpr MenuAction kMenuActions[] = {
     {CmdUnmarkAll, UnmarkAllFiles},
     {CmdMarkAll, MarkAllFiles},
@@ -47,6 +46,5 @@ void RunMenuCommand(int command) {
             action.run();
 }
 
-// The rename box and the drive bar's buttons arrive with the file operations and the
-// drive bar.
+// The main window has no controls whose notifications it answers.
 void HandleControlNotification(HWND, int) {}

@@ -24,7 +24,7 @@ struct ClassInfo {
     WNDPROC procedure;
 };
 
-// Picture windows and the slideshow bring their own procedures when they arrive.
+// Picture and slideshow windows have no procedure of their own.
 const ClassInfo kClasses[] = {
     {"MainClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, kMainMenu, MainWindowProc},
     {"ViewClass", CS_BYTEALIGNCLIENT | CS_OWNDC | CS_DBLCLKS, COLOR_WINDOW, 0, ViewWindowProc},

@@ -1,4 +1,5 @@
-// The drive bar's button that switches the thumbnail grid; null until the bar creates it.
+// The button that switches the thumbnail grid, whose text names the mode in force; null while
+// there is none.
 #pragma once
 
 #include "platform/win32.h"
