@@ -24,13 +24,14 @@ int RowAt(LPARAM lParam) {
     return index > Table.Count - 1 ? Table.Count - 1 : index;
 }
 
-// A click on the current row moves nothing: the entry only becomes the previous one too.
+// Clicking the current row again redraws nothing and does not reload the view; PreviousIndex
+// still records the click.
 void SelectRowAt(LPARAM lParam) {
     const int index = RowAt(lParam);
-    if (index == Table.CurrentIndex)
-        Browse.PreviousIndex = index;
-    else
+    if (index != Table.CurrentIndex)
         SelectEntry(index);
+    else
+        Browse.PreviousIndex = index;
 }
 
 void HandleLeftDown(LPARAM lParam) {
