@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev
   fonts-dejavu-core fonts-liberation
+  zlib1g-dev
 )
 
 missing=()
