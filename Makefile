@@ -9,7 +9,7 @@ endif
 PREFIX ?= /usr/local
 CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-.PHONY: run test build deps clean install uninstall
+.PHONY: run test build deps clean install uninstall screenshot
 
 deps:
 	@scripts/install-deps.sh
@@ -39,6 +39,12 @@ uninstall:
 	  exit 1; \
 	fi
 	@sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -d '\n' -r rm -fv
+
+# The README's screenshot, made by the end-to-end scene that draws it.
+screenshot: build
+	@cd $(BUILD) && ctest --output-on-failure -R '^E2eScreenshot\.'
+	@mkdir -p docs && cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
+	@echo "docs/screenshot.png updated"
 
 clean:
 	@rm -rf $(BUILD)
