@@ -5,8 +5,11 @@ CMAKE_FLAGS ?=
 ifdef CI
 CMAKE_FLAGS += -DRUVIMO_WERROR=ON
 endif
+# Where `make install` puts the program; DESTDIR stages the whole tree under another folder.
+PREFIX ?= /usr/local
+CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean install uninstall screenshot
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +27,24 @@ run: build
 	  exit 1; \
 	fi
 	@$(BUILD)/ruvimo
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# Removes what the last `make install` put in place, as listed in its manifest (which
+# leaves DESTDIR out: give the same DESTDIR again).
+uninstall:
+	@if [ ! -f $(BUILD)/install_manifest.txt ]; then \
+	  echo "ruvimo: nothing to uninstall ($(BUILD)/install_manifest.txt is missing)" >&2; \
+	  exit 1; \
+	fi
+	@sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -d '\n' -r rm -fv
+
+# The README's screenshot, made by the end-to-end scene that draws it.
+screenshot: build
+	@cd $(BUILD) && ctest --output-on-failure -R '^E2eScreenshot\.'
+	@mkdir -p docs && cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
+	@echo "docs/screenshot.png updated"
 
 clean:
 	@rm -rf $(BUILD)

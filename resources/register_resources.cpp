@@ -1,4 +1,5 @@
 #include "platform/gdi_icons.h"
+#include "resources/icon_art_pixels.h"
 #include "resources/kind_icon_art.h"
 #include "resources/main_menu.h"
 #include "resources/program_icon_art.h"
@@ -27,20 +28,8 @@ void RegisterKindIconStrip() {
                                      kVgaColours, pixels.data());
 }
 
-// Blanks are transparent; every other letter is an opaque VGA colour.
 HICON IconFromArt(const char* const* art, int size) {
-    std::vector<std::uint32_t> argb(static_cast<std::size_t>(size) * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            char letter = art[y][x];
-            if (letter == ' ')
-                continue;
-            const RGBQUAD& c = kVgaColours[VgaIndex(letter)];
-            argb[static_cast<std::size_t>(y) * size + x] =
-                0xFF000000u | (std::uint32_t{c.rgbRed} << 16) | (std::uint32_t{c.rgbGreen} << 8) |
-                c.rgbBlue;
-        }
-    return platform::CreateIconFromPixels(size, size, argb.data());
+    return platform::CreateIconFromPixels(size, size, ArtPixels(art, size).data());
 }
 
 } // namespace

@@ -6,6 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config make
   qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev
   fonts-dejavu-core fonts-liberation
+  zlib1g-dev libx11-dev
+  xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
 )
 
 missing=()

@@ -1,0 +1,159 @@
+#include "tests/e2e/scene.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace e2e {
+namespace {
+
+// The layer's menu bar (SM_CYMENU) above the client area of a window with a menu.
+constexpr int kMenuBarHeight = 20;
+
+// The program's environment: this display, Qt's X11 platform, and every folder it may
+// write (home, XDG folders) inside the sandbox; the drive map, settings and temporary
+// folders come from the sandbox already. Fixed zone and locale keep the list's text stable.
+Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::string& display) {
+    const std::string host = sandbox.Root() + "/host";
+    const std::pair<const char*, const char*> folders[] = {{"HOME", ""},
+                                                           {"XDG_CONFIG_HOME", "/config"},
+                                                           {"XDG_CACHE_HOME", "/cache"},
+                                                           {"XDG_DATA_HOME", "/data"},
+                                                           {"XDG_RUNTIME_DIR", "/runtime"}};
+    Environment env = CurrentEnvironment();
+    for (const auto& [name, sub] : folders) {
+        mkdir((host + sub).c_str(), 0700);
+        SetVariable(env, name, host + sub);
+    }
+    SetVariable(env, "DISPLAY", display);
+    RemoveVariable(env, "WAYLAND_DISPLAY");
+    SetVariable(env, "QT_QPA_PLATFORM", "xcb");
+    SetVariable(env, "TZ", "UTC");
+    SetVariable(env, "LC_ALL", "C.UTF-8");
+    return env;
+}
+
+std::string TestName() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+} // namespace
+
+void SetChangeTime(const std::string& host, std::time_t changed) {
+    if (changed == 0)
+        return;
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, host.c_str(), times, 0), 0) << host;
+}
+
+std::string OutputPath(const std::string& file) {
+    return std::string(RUVIMO_E2E_OUTPUT_DIR) + "/" + file;
+}
+
+void Scene::MakeFile(const std::string& name, const std::string& bytes, std::time_t changed) {
+    testdrv::Sandbox::WriteFile(HostPath(name), bytes);
+    SetChangeTime(HostPath(name), changed);
+}
+
+void Scene::MakeFolder(const std::string& name, std::time_t changed) {
+    ASSERT_EQ(mkdir(HostPath(name).c_str(), 0700), 0) << name;
+    SetChangeTime(HostPath(name), changed);
+}
+
+void Scene::Start(const std::string& binary) {
+    ASSERT_NE(display.Connection(), nullptr) << display.Error();
+    program = std::make_unique<ChildProcess>(std::vector<std::string>{binary},
+                                             ProgramEnvironment(sandbox, display.Name()),
+                                             sandbox.Root() + "/program.log");
+    ASSERT_TRUE(program->Started()) << "cannot start " << binary;
+    PollUntil([this] {
+        const std::vector<XWindow> windows = MappedTopLevels(display.Connection(), program->Pid());
+        mainWindow = windows.empty() ? 0 : windows.front();
+        return mainWindow != 0 || !program->Running();
+    });
+    ASSERT_NE(mainWindow, 0u) << binary << " mapped no window";
+    ASSERT_TRUE(input.Focus(mainWindow));
+}
+
+void Scene::TearDown() {
+    if (program && program->Running() && mainWindow) {
+        RequestClose(display.Connection(), mainWindow);
+        program->WaitForExit(std::chrono::seconds(5));
+    }
+    if (program)
+        program->Kill();
+    if (HasFailure()) {
+        std::ifstream log(sandbox.Root() + "/program.log");
+        std::stringstream text;
+        text << log.rdbuf();
+        std::cout << "program output:\n" << text.str() << "\n";
+    }
+}
+
+Rect Scene::ClientArea() const {
+    const Rect r = RootRectangle(display.Connection(), mainWindow);
+    return {r.x, r.y + kMenuBarHeight, r.width, r.height - kMenuBarHeight};
+}
+
+Image Scene::GrabClient(const Rect& r) const {
+    const Rect client = ClientArea();
+    return Grab(display.Connection(), {client.x + r.x, client.y + r.y, r.width, r.height});
+}
+
+testing::AssertionResult Scene::ShowsSoon(const Rect& r, const Image& expected,
+                                          const std::string& name, int tolerance) const {
+    Image shown;
+    std::optional<Mismatch> difference;
+    PollUntil([&] {
+        shown = GrabClient(r);
+        difference = FirstDifference(expected, shown, tolerance);
+        return !difference;
+    });
+    if (!difference)
+        return testing::AssertionSuccess();
+    if (difference->x >= 0) {
+        difference->x += r.x;
+        difference->y += r.y;
+    }
+    const std::string base = OutputPath(TestName() + "." + name);
+    WritePng(expected, base + ".expected.png");
+    WritePng(shown, base + ".shown.png");
+    return testing::AssertionFailure()
+           << name << ", in client coordinates: " << Describe(*difference) << " (pictures in "
+           << base << ".{expected,shown}.png)";
+}
+
+testing::AssertionResult Scene::TitleSoon(const std::string& title) const {
+    std::string shown;
+    if (PollUntil([&] { return (shown = WindowTitle(display.Connection(), mainWindow)) == title; }))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "the title reads \"" << shown << "\", not \"" << title << "\"";
+}
+
+void Scene::Click(int clientX, int clientY) const {
+    const Rect client = ClientArea();
+    EXPECT_TRUE(input.Click(client.x + clientX, client.y + clientY));
+}
+
+void Scene::Key(const std::string& keys) const {
+    EXPECT_TRUE(input.Key(keys));
+}
+
+void Scene::ResizeClient(int width, int height) const {
+    ASSERT_TRUE(input.Resize(mainWindow, width, height + kMenuBarHeight));
+    ASSERT_TRUE(PollUntil([&] {
+        const Rect client = ClientArea();
+        return client.width == width && client.height == height;
+    })) << "the main window did not take a client area of "
+        << width << " x " << height;
+}
+
+std::optional<int> Scene::CloseMainWindow() {
+    RequestClose(display.Connection(), mainWindow);
+    return program->WaitForExit(kPatience);
+}
+
+} // namespace e2e
