@@ -1,8 +1,8 @@
 #include "platform/qt/qt_control_widget.h"
 
-#include "platform/dialog_internal.h"
-#include "platform/gdi_bridge.h"
-#include "platform/gdi_fonts.h"
+#include "platform/controls/dialog_internal.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/gdi_fonts.h"
 #include "platform/qt/qt_font.h"
 #include "platform/win_window.h"
 

@@ -1,7 +1,7 @@
 // The "STATIC" class over a QLabel: text aligned left or centred, wrapped at word breaks as
 // the platform's static text is, or an icon resource.
-#include "platform/control_procedures.h"
-#include "platform/gdi_bridge.h"
+#include "platform/control_backend.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/win_controls.h"
 #include "platform/win_gdi.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_text.h"
+#include "platform/text_backend.h"
 
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_font.h"

@@ -1,9 +1,9 @@
 // The widgets of windows: building, placing, showing and deleting them.
-#include "platform/gdi_bridge.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
+#include "platform/window/window_geometry.h"
 #include "platform/window_backend.h"
-#include "platform/window_geometry.h"
 
 #include <QIcon>
 #include <QImage>

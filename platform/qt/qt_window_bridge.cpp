@@ -2,7 +2,7 @@
 #include "platform/qt/qt_window_bridge.h"
 
 #include "platform/qt/qt_window.h"
-#include "platform/window_focus.h"
+#include "platform/window/window_focus.h"
 
 namespace platform::qt {
 namespace {

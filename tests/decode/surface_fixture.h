@@ -7,7 +7,7 @@
 #include "decode/display_surface.h"
 #include "decode/readers.h"
 #include "decode/surface_bitmap.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi/gdi_objects.h"
 #include "shell/shell_state.h"
 #include "tests/driver/driver.h"
 
