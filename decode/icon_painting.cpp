@@ -3,7 +3,7 @@
 #include "browser/view_drawing.h"
 #include "browser/view_state.h"
 #include "decode/surface_painting.h"
-#include "platform/icon_extract.h"
+#include "platform/win_shell.h"
 #include "shell/shell_state.h"
 
 namespace {

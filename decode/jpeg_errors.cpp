@@ -2,7 +2,7 @@
 
 #include "decode/background_decode.h"
 #include "decode/display_surface.h"
-#include "platform/messages/ui_thread.h"
+#include "platform/interface_thread.h"
 #include "platform/win32.h"
 #include "shell/shell_state.h"
 

@@ -1,6 +1,6 @@
-// The window procedures of the system classes. Each control keeps a Qt widget filling its
-// client area (platform/qt/qt_button.cpp, qt_edit.cpp, qt_static.cpp,
-// qt_scrollbar_control.cpp); the dialog class is dialog_box.cpp's.
+// The window procedures of the system controls, which the Qt side implements: each control
+// keeps a Qt widget filling its client area (platform/qt/qt_button.cpp, qt_edit.cpp,
+// qt_static.cpp, qt_scrollbar_control.cpp).
 #pragma once
 
 #include "platform/win_types.h"
@@ -11,6 +11,5 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT ScrollBarControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace platform

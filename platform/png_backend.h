@@ -1,4 +1,5 @@
-// Decoding a PNG held in memory, for callers outside the Qt side of the layer.
+// What the icon decoder asks of the Qt side (platform/qt/qt_png_decode.cpp): decoding a PNG held
+// in memory.
 #pragma once
 
 #include <cstddef>

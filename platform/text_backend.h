@@ -1,4 +1,5 @@
-// Text rasterised with Qt for GDI's text output: coverage masks to composite into surfaces.
+// What GDI's text output and the dialog units ask of the Qt side (platform/qt/qt_text.cpp):
+// text rendered to coverage masks to composite into surfaces, and text measured.
 #pragma once
 
 #include "platform/gdi/gdi_bridge.h"
@@ -7,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::qt {
+namespace platform {
 
 // The rendered text: one coverage byte (0..255) per pixel, row-major, top-down. The cell is
 // the advance width by the font's line height; the mask may reach left of and beyond it for
@@ -30,4 +31,4 @@ int PixelSizeForCellHeight(const FontDescription& font, int cellHeight);
 // The text cell's size without rendering.
 void MeasureText(const FontDescription& font, std::string_view utf8, int* width, int* height);
 
-} // namespace platform::qt
+} // namespace platform

@@ -11,6 +11,9 @@ inline constexpr const char* kDialogClassName = "DIALOG";
 
 std::shared_ptr<const DialogTemplate> FindDialogResource(int id);
 
+// The window procedure of the dialog class.
+LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Enter and Escape pressed in a control of a dialog: the dialog gets the command of its
 // default button or IDCANCEL, as the platform's dialog navigation gives it. False when
 // control lies in no dialog or the key is neither.

@@ -25,7 +25,7 @@ DialogBaseUnits BaseUnitsOf(HFONT font) {
         return kFallback;
     int width = 0;
     int height = 0;
-    qt::MeasureText(d, kAlphabet, &width, &height);
+    MeasureText(d, kAlphabet, &width, &height);
     if (width <= 0 || height <= 0)
         return kFallback;
     return {(width / (kAlphabetLength / 2) + 1) / 2, height};

@@ -58,7 +58,7 @@ RECT Union(const RECT& a, const RECT& b) {
                 std::max(a.bottom, b.bottom)};
 }
 
-RECT DrawMask(const Surface& s, const qt::TextMask& mask, const TextState& state, int x, int y) {
+RECT DrawMask(const Surface& s, const TextMask& mask, const TextState& state, int x, int y) {
     RowWriter writer(s);
     RECT cell{};
     if (state.opaque && ClipToSurface(s, x, y, static_cast<long long>(x) + mask.cellWidth,
@@ -119,8 +119,7 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
     else if (height < 0)
         font->description.pixelHeight = size;
     else
-        font->description.pixelHeight =
-            platform::qt::PixelSizeForCellHeight(font->description, size);
+        font->description.pixelHeight = platform::PixelSizeForCellHeight(font->description, size);
     return platform::ToHandle<HFONT>(Fonts().Add(std::move(font)));
 }
 
@@ -131,7 +130,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     if (!ReadTextState(hdc, &state) || !TargetOf(hdc, &target) || length < 0 ||
         (length > 0 && !text))
         return FALSE;
-    const platform::qt::TextMask mask = platform::qt::RenderText(state.font, TextOf(text, length));
+    const platform::TextMask mask = platform::RenderText(state.font, TextOf(text, length));
     RECT changed{};
     {
         TargetLock lock(target);
@@ -147,7 +146,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, SIZE* size) {
     if (!size || length < 0 || (length > 0 && !text) || !ReadTextState(hdc, &state))
         return FALSE;
     int width = 0, height = 0;
-    platform::qt::MeasureText(state.font, TextOf(text, length), &width, &height);
+    platform::MeasureText(state.font, TextOf(text, length), &width, &height);
     *size = SIZE{width, height};
     return TRUE;
 }

@@ -1,4 +1,4 @@
-#include "platform/icon_extract.h"
+#include "platform/win_shell.h"
 
 #include "platform/icon_resource.h"
 #include "platform/icons/icon_choose.h"

@@ -3,13 +3,12 @@
 // wait of the interface thread, so the two threads never deadlock.
 #pragma once
 
+#include "platform/interface_thread.h"
 #include "platform/win_types.h"
 
 #include <functional>
 
 namespace platform {
-
-bool OnInterfaceThread();
 
 // Runs fn on the interface thread and returns when it has run. On the interface thread it
 // runs at once.

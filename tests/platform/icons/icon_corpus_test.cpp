@@ -2,13 +2,13 @@
 // PE files, good and malformed.
 #include "icon_test_files.h"
 #include "platform/gdi/gdi_bridge.h"
-#include "platform/icon_extract.h"
 #include "platform/icons/icon_choose.h"
 #include "platform/icons/icon_ico_file.h"
 #include "platform/icons/icon_image_decode.h"
 #include "platform/icons/icon_pe_resources.h"
 #include "platform/png_backend.h"
 #include "platform/win_gdi.h"
+#include "platform/win_shell.h"
 
 #include <gtest/gtest.h>
 

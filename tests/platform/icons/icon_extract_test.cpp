@@ -1,8 +1,8 @@
 #include "icon_test_files.h"
 
 #include "platform/gdi/gdi_bridge.h"
-#include "platform/icon_extract.h"
 #include "platform/win_gdi.h"
+#include "platform/win_shell.h"
 
 #include <gtest/gtest.h>
 
