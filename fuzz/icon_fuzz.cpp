@@ -6,6 +6,7 @@
 #include "platform/icons/icon_pe_resources.h"
 
 using namespace platform::icon;
+using platform::checked::Bytes;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes bytes(data, size);

@@ -1,12 +1,13 @@
-// Bounds-checked little-endian reads from a file's bytes, for the icon parsers. Every offset
-// and size is 64-bit, so offset + size never wraps.
+// Bounds-checked little-endian reads from bytes that came from outside (a file, a resource),
+// for every reader of such bytes. Each read says whether the bytes were all there instead of
+// running past the end; offsets and sizes are 64-bit, so offset + size never wraps.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-namespace platform::icon {
+namespace platform::checked {
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -48,7 +49,7 @@ inline bool ReadU32(Bytes bytes, std::uint64_t offset, std::uint32_t* out) {
     return true;
 }
 
-// A signed 32-bit field (DIB width and height).
+// A signed 32-bit field (a DIB's width and height).
 inline bool ReadI32(Bytes bytes, std::uint64_t offset, std::int32_t* out) {
     std::uint32_t raw = 0;
     if (!ReadU32(bytes, offset, &raw))
@@ -57,4 +58,4 @@ inline bool ReadI32(Bytes bytes, std::uint64_t offset, std::int32_t* out) {
     return true;
 }
 
-} // namespace platform::icon
+} // namespace platform::checked

@@ -35,10 +35,11 @@ std::size_t ChooseIconImage(std::span<const IconImageInfo> images) {
     return best;
 }
 
-bool PickIconImage(const std::vector<Bytes>& images, Bytes* image, IconImageInfo* info) {
-    std::vector<Bytes> probed;
+bool PickIconImage(const std::vector<checked::Bytes>& images, checked::Bytes* image,
+                   IconImageInfo* info) {
+    std::vector<checked::Bytes> probed;
     std::vector<IconImageInfo> infos;
-    for (const Bytes& candidate : images) {
+    for (const checked::Bytes& candidate : images) {
         IconImageInfo probe;
         if (ProbeIconImage(candidate, &probe)) {
             probed.push_back(candidate);

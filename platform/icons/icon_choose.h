@@ -16,6 +16,7 @@ namespace platform::icon {
 std::size_t ChooseIconImage(std::span<const IconImageInfo> images);
 
 // Probes every image of a group and picks the best of those that probe; false when none do.
-bool PickIconImage(const std::vector<Bytes>& images, Bytes* image, IconImageInfo* info);
+bool PickIconImage(const std::vector<checked::Bytes>& images, checked::Bytes* image,
+                   IconImageInfo* info);
 
 } // namespace platform::icon

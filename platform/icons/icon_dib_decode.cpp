@@ -25,13 +25,13 @@ std::uint8_t Expand5(unsigned v) {
 
 struct Layout {
     DibIconHeader header;
-    Bytes table;  // colours.size() * 4 bytes of B, G, R, reserved
-    Bytes pixels; // bottom row first
+    checked::Bytes table;  // colours.size() * 4 bytes of B, G, R, reserved
+    checked::Bytes pixels; // bottom row first
     std::uint64_t stride = 0;
     std::uint64_t maskOffset = 0;
 };
 
-bool Locate(Bytes image, Layout* out) {
+bool Locate(checked::Bytes image, Layout* out) {
     if (!ReadDibIconHeader(image, &out->header))
         return false;
     const DibIconHeader& h = out->header;
@@ -39,10 +39,11 @@ bool Locate(Bytes image, Layout* out) {
     const std::uint64_t pixelsAt = std::uint64_t{h.headerSize} + tableBytes;
     out->stride = RowBytes(h.width, h.bits);
     const std::uint64_t pixelBytes = out->stride * static_cast<std::uint64_t>(h.height);
-    if (!Holds(image, h.headerSize, tableBytes) || !Holds(image, pixelsAt, pixelBytes))
+    if (!checked::Holds(image, h.headerSize, tableBytes) ||
+        !checked::Holds(image, pixelsAt, pixelBytes))
         return false;
-    out->table = Slice(image, h.headerSize, tableBytes);
-    out->pixels = Slice(image, pixelsAt, pixelBytes);
+    out->table = checked::Slice(image, h.headerSize, tableBytes);
+    out->pixels = checked::Slice(image, pixelsAt, pixelBytes);
     out->maskOffset = pixelsAt + pixelBytes;
     return true;
 }
@@ -93,10 +94,11 @@ bool HasAlpha(const IconPixels& pixels) {
 }
 
 // Opaque where the mask bit is clear, fully transparent (0) where it is set.
-bool ApplyMask(Bytes image, const Layout& layout, IconPixels* out) {
+bool ApplyMask(checked::Bytes image, const Layout& layout, IconPixels* out) {
     const int width = layout.header.width, height = layout.header.height;
     const std::uint64_t stride = RowBytes(width, 1);
-    const Bytes mask = Slice(image, layout.maskOffset, stride * static_cast<std::uint64_t>(height));
+    const checked::Bytes mask =
+        checked::Slice(image, layout.maskOffset, stride * static_cast<std::uint64_t>(height));
     if (mask.empty())
         return false;
     for (int y = 0; y < height; ++y) {
@@ -112,7 +114,7 @@ bool ApplyMask(Bytes image, const Layout& layout, IconPixels* out) {
 
 } // namespace
 
-bool DecodeDibIcon(Bytes image, IconPixels* out) {
+bool DecodeDibIcon(checked::Bytes image, IconPixels* out) {
     Layout layout;
     if (!Locate(image, &layout))
         return false;

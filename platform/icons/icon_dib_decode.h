@@ -10,6 +10,6 @@ namespace platform::icon {
 // as 5-5-5, 24 and 32-bit as B, G, R (, A). A 32-bit image with any alpha above zero keeps its
 // alpha and needs no mask; every other image takes its transparency from the AND mask (a set
 // bit is transparent). False when the image or a mask it needs is not all there.
-bool DecodeDibIcon(Bytes image, IconPixels* out);
+bool DecodeDibIcon(checked::Bytes image, IconPixels* out);
 
 } // namespace platform::icon

@@ -14,16 +14,16 @@ bool SupportedBits(int bits) {
 
 } // namespace
 
-bool ReadDibIconHeader(Bytes image, DibIconHeader* out) {
+bool ReadDibIconHeader(checked::Bytes image, DibIconHeader* out) {
     // BITMAPINFOHEADER: biSize 0, biWidth 4, biHeight 8, biPlanes 12, biBitCount 14,
     // biCompression 16, ..., biClrUsed 32. Later header versions only add fields at the end.
     std::uint32_t size = 0, compression = 0, colorsUsed = 0;
     std::int32_t width = 0, storedHeight = 0;
     std::uint16_t bits = 0;
-    if (!ReadU32(image, 0, &size) || size < kInfoHeaderSize || !Holds(image, 0, size) ||
-        !ReadI32(image, 4, &width) || !ReadI32(image, 8, &storedHeight) ||
-        !ReadU16(image, 14, &bits) || !ReadU32(image, 16, &compression) ||
-        !ReadU32(image, 32, &colorsUsed))
+    if (!checked::ReadU32(image, 0, &size) || size < kInfoHeaderSize ||
+        !checked::Holds(image, 0, size) || !checked::ReadI32(image, 4, &width) ||
+        !checked::ReadI32(image, 8, &storedHeight) || !checked::ReadU16(image, 14, &bits) ||
+        !checked::ReadU32(image, 16, &compression) || !checked::ReadU32(image, 32, &colorsUsed))
         return false;
     // A negative stored height would be a top-down image, which icons never are.
     const int height = storedHeight / 2;

@@ -20,6 +20,6 @@ struct DibIconHeader {
 
 // Reads and checks the header: an uncompressed bottom-up image of 1 to 256 pixels a side with a
 // colour table of at most 256 entries. The pixels themselves are not looked at.
-bool ReadDibIconHeader(Bytes image, DibIconHeader* out);
+bool ReadDibIconHeader(checked::Bytes image, DibIconHeader* out);
 
 } // namespace platform::icon

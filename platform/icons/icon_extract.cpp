@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::icon::Bytes;
+using platform::checked::Bytes;
 
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 constexpr UINT kCountRequest = static_cast<UINT>(-1);

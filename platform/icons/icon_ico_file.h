@@ -10,6 +10,6 @@ namespace platform::icon {
 // False when file is not an icon file (reserved 0, type 1, the whole directory present).
 // Otherwise images receives, in directory order, the bytes of each entry whose data lies
 // inside the file; entries reaching outside it are left out.
-bool ParseIcoFile(Bytes file, std::vector<Bytes>* images);
+bool ParseIcoFile(checked::Bytes file, std::vector<checked::Bytes>* images);
 
 } // namespace platform::icon

@@ -5,7 +5,7 @@
 
 namespace platform::icon {
 
-bool DecodeIconImage(Bytes image, const IconImageInfo& info, IconPixels* out) {
+bool DecodeIconImage(checked::Bytes image, const IconImageInfo& info, IconPixels* out) {
     if (!info.png)
         return DecodeDibIcon(image, out);
     // The probe checked the PNG header's size against the icon limits before this decode.

@@ -8,6 +8,6 @@
 namespace platform::icon {
 
 // Decodes image, whose probe gave info; false when its data does not decode to that size.
-bool DecodeIconImage(Bytes image, const IconImageInfo& info, IconPixels* out);
+bool DecodeIconImage(checked::Bytes image, const IconImageInfo& info, IconPixels* out);
 
 } // namespace platform::icon

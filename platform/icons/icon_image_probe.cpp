@@ -12,19 +12,19 @@ namespace {
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int kPngBits = 32;
 
-std::uint32_t BigEndian32(Bytes bytes, std::size_t at) {
+std::uint32_t BigEndian32(checked::Bytes bytes, std::size_t at) {
     return (static_cast<std::uint32_t>(bytes[at]) << 24) |
            (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
            (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
 }
 
-bool IsPng(Bytes image) {
+bool IsPng(checked::Bytes image) {
     return image.size() >= kPngSignature.size() &&
            std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin());
 }
 
 // The first chunk must be IHDR (length 13): width and height, big-endian, open its data.
-bool ProbePng(Bytes image, IconImageInfo* out) {
+bool ProbePng(checked::Bytes image, IconImageInfo* out) {
     constexpr std::size_t kIhdrEnd = 8 + 8 + 8;
     if (image.size() < kIhdrEnd || BigEndian32(image, 8) != 13 || image[12] != 'I' ||
         image[13] != 'H' || image[14] != 'D' || image[15] != 'R')
@@ -39,7 +39,7 @@ bool ProbePng(Bytes image, IconImageInfo* out) {
 
 } // namespace
 
-bool ProbeIconImage(Bytes image, IconImageInfo* out) {
+bool ProbeIconImage(checked::Bytes image, IconImageInfo* out) {
     if (IsPng(image))
         return ProbePng(image, out);
     DibIconHeader header;

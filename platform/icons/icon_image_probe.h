@@ -13,6 +13,6 @@ struct IconImageInfo {
 };
 
 // False when the bytes are neither a DIB icon image nor a PNG within the icon size limits.
-bool ProbeIconImage(Bytes image, IconImageInfo* out);
+bool ProbeIconImage(checked::Bytes image, IconImageInfo* out);
 
 } // namespace platform::icon

@@ -33,35 +33,36 @@ bool Layout(std::uint16_t magic, OptionalLayout* out) {
 }
 
 // SizeOfHeaders and the resource directory's RVA, from the optional header at offset.
-bool ReadOptionalHeader(Bytes file, std::uint64_t offset, PeImage* out) {
+bool ReadOptionalHeader(checked::Bytes file, std::uint64_t offset, PeImage* out) {
     constexpr std::uint64_t kSizeOfHeaders = 60;
     std::uint16_t magic = 0;
     OptionalLayout layout{};
     std::uint32_t directories = 0;
-    if (!ReadU16(file, offset, &magic) || !Layout(magic, &layout) ||
-        !ReadU32(file, offset + kSizeOfHeaders, &out->headersSize) ||
-        !ReadU32(file, offset + layout.directoryCount, &directories))
+    if (!checked::ReadU16(file, offset, &magic) || !Layout(magic, &layout) ||
+        !checked::ReadU32(file, offset + kSizeOfHeaders, &out->headersSize) ||
+        !checked::ReadU32(file, offset + layout.directoryCount, &directories))
         return false;
     out->resourceRva = 0;
     if (directories > kResourceDirectory)
-        ReadU32(file, offset + layout.directories + kResourceDirectory * 8, &out->resourceRva);
+        checked::ReadU32(file, offset + layout.directories + kResourceDirectory * 8,
+                         &out->resourceRva);
     return true;
 }
 
-void ReadSections(Bytes file, std::uint64_t table, std::uint16_t count, PeImage* out) {
+void ReadSections(checked::Bytes file, std::uint64_t table, std::uint16_t count, PeImage* out) {
     out->sections.clear();
     const std::uint32_t wanted = std::min<std::uint32_t>(count, kMaxSections);
     for (std::uint32_t i = 0; i < wanted; ++i) {
         const std::uint64_t at = table + i * kSectionHeaderSize;
-        if (!Holds(file, at, kSectionHeaderSize))
+        if (!checked::Holds(file, at, kSectionHeaderSize))
             return;
         // IMAGE_SECTION_HEADER: Name[8], VirtualSize, VirtualAddress, SizeOfRawData,
         // PointerToRawData, ...
         PeSection s;
-        ReadU32(file, at + 8, &s.mappedSize);
-        ReadU32(file, at + 12, &s.rva);
-        ReadU32(file, at + 16, &s.rawSize);
-        ReadU32(file, at + 20, &s.rawOffset);
+        checked::ReadU32(file, at + 8, &s.mappedSize);
+        checked::ReadU32(file, at + 12, &s.rva);
+        checked::ReadU32(file, at + 16, &s.rawSize);
+        checked::ReadU32(file, at + 20, &s.rawOffset);
         if (s.mappedSize == 0)
             s.mappedSize = s.rawSize;
         out->sections.push_back(s);
@@ -69,26 +70,26 @@ void ReadSections(Bytes file, std::uint64_t table, std::uint16_t count, PeImage*
 }
 
 // The file bytes [offset, offset + size), cut at the end of the file.
-Bytes Clipped(Bytes file, std::uint64_t offset, std::uint64_t size) {
-    const Bytes tail = Tail(file, offset);
+checked::Bytes Clipped(checked::Bytes file, std::uint64_t offset, std::uint64_t size) {
+    const checked::Bytes tail = checked::Tail(file, offset);
     return tail.first(static_cast<std::size_t>(std::min<std::uint64_t>(size, tail.size())));
 }
 
 } // namespace
 
-bool ParsePeImage(Bytes file, PeImage* out) {
+bool ParsePeImage(checked::Bytes file, PeImage* out) {
     std::uint16_t dosMagic = 0, sectionCount = 0, optionalSize = 0;
     std::uint32_t lfanew = 0, signature = 0;
-    if (!ReadU16(file, 0, &dosMagic) || dosMagic != kDosMagic ||
-        !ReadU32(file, kLfanewOffset, &lfanew) || !ReadU32(file, lfanew, &signature) ||
-        signature != kPeSignature)
+    if (!checked::ReadU16(file, 0, &dosMagic) || dosMagic != kDosMagic ||
+        !checked::ReadU32(file, kLfanewOffset, &lfanew) ||
+        !checked::ReadU32(file, lfanew, &signature) || signature != kPeSignature)
         return false;
     // IMAGE_FILE_HEADER after the signature: Machine, NumberOfSections, TimeDateStamp,
     // PointerToSymbolTable, NumberOfSymbols, SizeOfOptionalHeader, Characteristics.
     const std::uint64_t fileHeader = std::uint64_t{lfanew} + 4;
     const std::uint64_t optionalHeader = fileHeader + kFileHeaderSize;
-    if (!ReadU16(file, fileHeader + 2, &sectionCount) ||
-        !ReadU16(file, fileHeader + 16, &optionalSize) ||
+    if (!checked::ReadU16(file, fileHeader + 2, &sectionCount) ||
+        !checked::ReadU16(file, fileHeader + 16, &optionalSize) ||
         !ReadOptionalHeader(file, optionalHeader, out))
         return false;
     out->file = file;
@@ -96,7 +97,7 @@ bool ParsePeImage(Bytes file, PeImage* out) {
     return true;
 }
 
-Bytes BytesAtRva(const PeImage& image, std::uint32_t rva) {
+checked::Bytes BytesAtRva(const PeImage& image, std::uint32_t rva) {
     for (const PeSection& s : image.sections) {
         if (rva < s.rva || rva - s.rva >= s.mappedSize)
             continue;

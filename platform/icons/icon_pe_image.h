@@ -17,7 +17,7 @@ struct PeSection {
 };
 
 struct PeImage {
-    Bytes file;
+    checked::Bytes file;
     std::uint32_t headersSize = 0; // SizeOfHeaders: the headers are mapped at RVA 0
     std::uint32_t resourceRva = 0; // 0 when the file has no resource directory
     std::vector<PeSection> sections;
@@ -26,10 +26,10 @@ struct PeImage {
 // False when file is not a PE file: "MZ", e_lfanew at 0x3C pointing at "PE\0\0", and an
 // optional header of magic 0x10B or 0x20B. At most 96 section headers are read, and only
 // those wholly inside the file.
-bool ParsePeImage(Bytes file, PeImage* out);
+bool ParsePeImage(checked::Bytes file, PeImage* out);
 
 // The file bytes from rva to the end of the raw data that holds it (a section's, or the
 // headers'); empty when rva maps onto no file bytes.
-Bytes BytesAtRva(const PeImage& image, std::uint32_t rva);
+checked::Bytes BytesAtRva(const PeImage& image, std::uint32_t rva);
 
 } // namespace platform::icon

@@ -30,28 +30,28 @@ struct Entry {
     std::uint32_t target = 0;
 };
 
-bool ReadDirectory(Bytes tree, std::uint64_t offset, Directory* out) {
+bool ReadDirectory(checked::Bytes tree, std::uint64_t offset, Directory* out) {
     std::uint16_t named = 0, ids = 0;
-    if (!ReadU16(tree, offset + 12, &named) || !ReadU16(tree, offset + 14, &ids))
+    if (!checked::ReadU16(tree, offset + 12, &named) || !checked::ReadU16(tree, offset + 14, &ids))
         return false;
     *out = {offset + kDirectoryHeaderSize, named, ids};
-    return Holds(tree, out->entries, (std::uint64_t{named} + ids) * kEntrySize);
+    return checked::Holds(tree, out->entries, (std::uint64_t{named} + ids) * kEntrySize);
 }
 
-Entry EntryAt(Bytes tree, const Directory& dir, std::uint64_t index) {
+Entry EntryAt(checked::Bytes tree, const Directory& dir, std::uint64_t index) {
     Entry e;
-    ReadU32(tree, dir.entries + index * kEntrySize, &e.name);
-    ReadU32(tree, dir.entries + index * kEntrySize + 4, &e.target);
+    checked::ReadU32(tree, dir.entries + index * kEntrySize, &e.name);
+    checked::ReadU32(tree, dir.entries + index * kEntrySize + 4, &e.target);
     return e;
 }
 
-bool Subdirectory(Bytes tree, const Entry& e, Directory* out) {
+bool Subdirectory(checked::Bytes tree, const Entry& e, Directory* out) {
     return (e.target & kHighBit) != 0 && ReadDirectory(tree, e.target & ~kHighBit, out);
 }
 
 // Binary search among the ID entries, which the format keeps sorted; an out-of-order
 // directory can only make an ID look absent.
-bool FindId(Bytes tree, const Directory& dir, std::uint16_t id, Entry* out) {
+bool FindId(checked::Bytes tree, const Directory& dir, std::uint16_t id, Entry* out) {
     std::uint64_t low = dir.named, high = std::uint64_t{dir.named} + dir.ids;
     while (low < high) {
         const std::uint64_t mid = low + (high - low) / 2;
@@ -70,7 +70,7 @@ bool FindId(Bytes tree, const Directory& dir, std::uint16_t id, Entry* out) {
 }
 
 // The name directory of a resource type, by its ID in the root.
-std::uint64_t TypeTable(Bytes tree, std::uint16_t type) {
+std::uint64_t TypeTable(checked::Bytes tree, std::uint16_t type) {
     Directory root, names;
     Entry e;
     if (!ReadDirectory(tree, 0, &root) || !FindId(tree, root, type, &e) ||
@@ -82,20 +82,20 @@ std::uint64_t TypeTable(Bytes tree, std::uint16_t type) {
 // The data of the first language of the resource that name entry e stands for. The tree has
 // exactly three levels (type, name, language), so a directory where data belongs, as in a
 // looping tree, ends the walk.
-Bytes LanguageData(const PeIconGroups& groups, const Entry& e) {
+checked::Bytes LanguageData(const PeIconGroups& groups, const Entry& e) {
     Directory languages;
     if (!Subdirectory(groups.tree, e, &languages) || languages.named + languages.ids == 0)
         return {};
     const Entry first = EntryAt(groups.tree, languages, 0);
     // IMAGE_RESOURCE_DATA_ENTRY: OffsetToData (an RVA), Size, CodePage, Reserved.
     std::uint32_t rva = 0, size = 0;
-    if ((first.target & kHighBit) != 0 || !ReadU32(groups.tree, first.target, &rva) ||
-        !ReadU32(groups.tree, std::uint64_t{first.target} + 4, &size))
+    if ((first.target & kHighBit) != 0 || !checked::ReadU32(groups.tree, first.target, &rva) ||
+        !checked::ReadU32(groups.tree, std::uint64_t{first.target} + 4, &size))
         return {};
-    return Slice(BytesAtRva(groups.image, rva), 0, size);
+    return checked::Slice(BytesAtRva(groups.image, rva), 0, size);
 }
 
-Bytes IconById(const PeIconGroups& groups, std::uint16_t id) {
+checked::Bytes IconById(const PeIconGroups& groups, std::uint16_t id) {
     Directory icons;
     Entry e;
     if (groups.iconTable == 0 || !ReadDirectory(groups.tree, groups.iconTable, &icons) ||
@@ -106,11 +106,11 @@ Bytes IconById(const PeIconGroups& groups, std::uint16_t id) {
 
 } // namespace
 
-bool ParsePeIconGroups(Bytes file, PeIconGroups* out) {
+bool ParsePeIconGroups(checked::Bytes file, PeIconGroups* out) {
     if (!ParsePeImage(file, &out->image))
         return false;
-    out->tree =
-        out->image.resourceRva == 0 ? Bytes{} : BytesAtRva(out->image, out->image.resourceRva);
+    out->tree = out->image.resourceRva == 0 ? checked::Bytes{}
+                                            : BytesAtRva(out->image, out->image.resourceRva);
     out->groupTable = TypeTable(out->tree, kRtGroupIcon);
     out->iconTable = TypeTable(out->tree, kRtIcon);
     Directory groupNames;
@@ -120,24 +120,24 @@ bool ParsePeIconGroups(Bytes file, PeIconGroups* out) {
     return true;
 }
 
-std::vector<Bytes> PeGroupImages(const PeIconGroups& groups, std::size_t index) {
+std::vector<checked::Bytes> PeGroupImages(const PeIconGroups& groups, std::size_t index) {
     Directory names;
     if (index >= groups.count || !ReadDirectory(groups.tree, groups.groupTable, &names))
         return {};
     // GRPICONDIR: reserved, type 1, count (u16 each); then GRPICONDIRENTRYs of 14 bytes
     // ending in the RT_ICON ID (nId, offset 12).
-    const Bytes group = LanguageData(groups, EntryAt(groups.tree, names, index));
+    const checked::Bytes group = LanguageData(groups, EntryAt(groups.tree, names, index));
     std::uint16_t type = 0, stored = 0;
-    if (!ReadU16(group, 2, &type) || !ReadU16(group, 4, &stored) || type != 1)
+    if (!checked::ReadU16(group, 2, &type) || !checked::ReadU16(group, 4, &stored) || type != 1)
         return {};
     const std::uint64_t count = std::min<std::uint64_t>(stored, kMaxGroupImages);
-    if (!Holds(group, kGroupHeaderSize, count * kGroupEntrySize))
+    if (!checked::Holds(group, kGroupHeaderSize, count * kGroupEntrySize))
         return {};
-    std::vector<Bytes> images;
+    std::vector<checked::Bytes> images;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint16_t id = 0;
-        ReadU16(group, kGroupHeaderSize + i * kGroupEntrySize + 12, &id);
-        const Bytes image = IconById(groups, id);
+        checked::ReadU16(group, kGroupHeaderSize + i * kGroupEntrySize + 12, &id);
+        const checked::Bytes image = IconById(groups, id);
         if (!image.empty())
             images.push_back(image);
     }

@@ -92,7 +92,7 @@ TEST(IconChoose, PickSkipsImagesThatDoNotProbe) {
     const icon_test::ByteVector junk(64, 0xEE);
     const icon_test::ByteVector small = icon_test::SolidDib(16, 16, 0);
     const icon_test::ByteVector large = icon_test::SolidDib(64, 64, 0);
-    platform::icon::Bytes image;
+    platform::checked::Bytes image;
     IconImageInfo info;
     ASSERT_TRUE(platform::icon::PickIconImage({junk, large, small}, &image, &info));
     EXPECT_EQ(image.data(), small.data());

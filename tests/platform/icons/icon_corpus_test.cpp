@@ -46,15 +46,15 @@ struct Icon {
 // none. ExtractIconA brings it to the drawing size, which IconsComeAtTheDrawingSize checks.
 bool Extract(const std::string& path, Icon* out) {
     const std::vector<std::uint8_t> file = ReadFile(path);
-    const platform::icon::Bytes bytes(file);
-    std::vector<platform::icon::Bytes> images;
+    const platform::checked::Bytes bytes(file);
+    std::vector<platform::checked::Bytes> images;
     platform::icon::PeIconGroups groups;
     if (!platform::icon::ParseIcoFile(bytes, &images)) {
         if (!platform::icon::ParsePeIconGroups(bytes, &groups) || groups.count == 0)
             return false;
         images = platform::icon::PeGroupImages(groups, 0);
     }
-    platform::icon::Bytes image;
+    platform::checked::Bytes image;
     platform::icon::IconImageInfo info;
     platform::icon::IconPixels pixels;
     if (!platform::icon::PickIconImage(images, &image, &info) ||

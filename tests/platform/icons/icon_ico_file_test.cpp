@@ -7,7 +7,7 @@
 namespace {
 
 using icon_test::ByteVector;
-using platform::icon::Bytes;
+using platform::checked::Bytes;
 using platform::icon::ParseIcoFile;
 
 // Entry i of the directory: its byte count sits at 6 + 16 i + 8, its offset at + 12.

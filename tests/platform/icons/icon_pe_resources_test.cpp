@@ -11,7 +11,7 @@ namespace {
 
 using icon_test::ByteVector;
 using icon_test::PeGroup;
-using platform::icon::Bytes;
+using platform::checked::Bytes;
 using platform::icon::PeGroupImages;
 using platform::icon::PeIconGroups;
 
