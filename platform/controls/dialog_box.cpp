@@ -195,9 +195,9 @@ using namespace platform;
 
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
                         LPARAM param) {
-    if (!templateName || !IS_INTRESOURCE(templateName) || (owner && !IsWindow(owner)))
+    if (owner && !IsWindow(owner))
         return -1;
-    auto t = FindDialogResource(static_cast<int>(reinterpret_cast<std::uintptr_t>(templateName)));
+    auto t = FindDialogResource(templateName);
     if (!t)
         return -1;
     return OnInterface([&] { return RunDialog(*t, instance, owner, proc, param); });

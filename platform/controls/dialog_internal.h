@@ -9,7 +9,8 @@ namespace platform {
 
 inline constexpr const char* kDialogClassName = "DIALOG";
 
-std::shared_ptr<const DialogTemplate> FindDialogResource(int id);
+// The dialog registered under name (a MAKEINTRESOURCEA number), or null.
+std::shared_ptr<const DialogTemplate> FindDialogResource(LPCSTR name);
 
 // The window procedure of the dialog class.
 LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,22 +1,15 @@
-// The registered menu resources and the handles LoadMenuA issues for them.
+// The registered menu resources and the handles LoadMenuA hands out for them.
 #include "platform/controls/menu_store.h"
 #include "platform/tables/handle_table.h"
+#include "platform/tables/resource_registry.h"
 #include "platform/win_controls.h"
-
-#include <map>
-#include <mutex>
 
 namespace platform {
 namespace {
 
-struct Resources {
-    std::mutex lock;
-    std::map<int, std::shared_ptr<const MenuTemplate>> menus;
-};
-
-Resources& TheResources() {
-    static Resources r;
-    return r;
+ResourceRegistry<std::shared_ptr<const MenuTemplate>>& MenuResources() {
+    static ResourceRegistry<std::shared_ptr<const MenuTemplate>> registry;
+    return registry;
 }
 
 HandleTable<const MenuTemplate>& Menus() {
@@ -24,19 +17,10 @@ HandleTable<const MenuTemplate>& Menus() {
     return table;
 }
 
-std::shared_ptr<const MenuTemplate> FindResource(int id) {
-    Resources& r = TheResources();
-    std::lock_guard<std::mutex> g(r.lock);
-    auto it = r.menus.find(id);
-    return it == r.menus.end() ? nullptr : it->second;
-}
-
 } // namespace
 
 void RegisterMenuResource(int id, MenuTemplate menu) {
-    Resources& r = TheResources();
-    std::lock_guard<std::mutex> g(r.lock);
-    r.menus[id] = std::make_shared<const MenuTemplate>(std::move(menu));
+    MenuResources().Register(id, std::make_shared<const MenuTemplate>(std::move(menu)));
 }
 
 std::shared_ptr<const MenuTemplate> LookupMenu(HMENU menu) {
@@ -47,11 +31,8 @@ std::shared_ptr<const MenuTemplate> LookupMenu(HMENU menu) {
 
 using namespace platform;
 
-// Menus are registered by number only; a named menu is not found.
 HMENU LoadMenuA(HINSTANCE, LPCSTR name) {
-    if (!name || !IS_INTRESOURCE(name))
-        return nullptr;
-    auto menu = FindResource(static_cast<int>(reinterpret_cast<std::uintptr_t>(name)));
+    auto menu = MenuResources().Find(name);
     return menu ? ToHandle<HMENU>(Menus().Add(menu)) : nullptr;
 }
 

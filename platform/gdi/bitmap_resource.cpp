@@ -1,8 +1,9 @@
 #include "platform/bitmap_resource.h"
 
+#include "platform/tables/resource_registry.h"
+
 #include <cstring>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -13,13 +14,8 @@ struct BitmapResource {
     std::vector<std::uint8_t> pixels;
 };
 
-std::mutex& RegistryLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::map<int, BitmapResource>& Registry() {
-    static std::map<int, BitmapResource> registry;
+ResourceRegistry<std::shared_ptr<const BitmapResource>>& Bitmaps() {
+    static ResourceRegistry<std::shared_ptr<const BitmapResource>> registry;
     return registry;
 }
 
@@ -32,8 +28,8 @@ std::size_t RowBytes(int width, int bitsPerPixel) {
 void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel, const RGBQUAD* colours,
                             const void* pixels) {
     int tableSize = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
-    BitmapResource resource;
-    resource.info.resize(sizeof(BITMAPINFOHEADER) + tableSize * sizeof(RGBQUAD));
+    auto resource = std::make_shared<BitmapResource>();
+    resource->info.resize(sizeof(BITMAPINFOHEADER) + tableSize * sizeof(RGBQUAD));
     BITMAPINFOHEADER header = {};
     header.biSize = sizeof(BITMAPINFOHEADER);
     header.biWidth = width;
@@ -42,29 +38,24 @@ void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel, con
     header.biBitCount = static_cast<WORD>(bitsPerPixel);
     header.biCompression = BI_RGB;
     header.biClrUsed = static_cast<DWORD>(tableSize);
-    std::memcpy(resource.info.data(), &header, sizeof header);
+    std::memcpy(resource->info.data(), &header, sizeof header);
     if (tableSize)
-        std::memcpy(resource.info.data() + sizeof header, colours, tableSize * sizeof(RGBQUAD));
+        std::memcpy(resource->info.data() + sizeof header, colours, tableSize * sizeof(RGBQUAD));
     const auto* bytes = static_cast<const std::uint8_t*>(pixels);
-    resource.pixels.assign(bytes, bytes + RowBytes(width, bitsPerPixel) * height);
-    std::lock_guard<std::mutex> guard(RegistryLock());
-    Registry()[id] = std::move(resource);
+    resource->pixels.assign(bytes, bytes + RowBytes(width, bitsPerPixel) * height);
+    Bitmaps().Register(id, std::move(resource));
 }
 
 } // namespace platform
 
 HBITMAP LoadBitmapA(HINSTANCE, LPCSTR name) {
-    if (!IS_INTRESOURCE(name))
+    auto resource = platform::Bitmaps().Find(name);
+    if (!resource)
         return nullptr;
-    int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
-    std::lock_guard<std::mutex> guard(platform::RegistryLock());
-    auto found = platform::Registry().find(id);
-    if (found == platform::Registry().end())
-        return nullptr;
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(found->second.info.data());
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(resource->info.data());
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap && bits)
-        std::memcpy(bits, found->second.pixels.data(), found->second.pixels.size());
+        std::memcpy(bits, resource->pixels.data(), resource->pixels.size());
     return bitmap;
 }

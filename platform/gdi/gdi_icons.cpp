@@ -4,9 +4,8 @@
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/gdi_surface.h"
+#include "platform/tables/resource_registry.h"
 
-#include <map>
-#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -14,15 +13,9 @@ namespace platform {
 namespace {
 
 constexpr int kMaxIconSide = 256;
-constexpr int kApplicationIconId = 32512;
 
-struct IconRegistry {
-    std::mutex lock;
-    std::map<int, std::uintptr_t> icons;
-};
-
-IconRegistry& Registry() {
-    static IconRegistry registry;
+ResourceRegistry<HICON>& IconResources() {
+    static ResourceRegistry<HICON> registry;
     return registry;
 }
 
@@ -58,9 +51,7 @@ void RegisterIconResource(int id, HICON icon) {
     if (!object)
         return;
     object->shared = true;
-    IconRegistry& registry = Registry();
-    std::lock_guard<std::mutex> guard(registry.lock);
-    registry.icons[id] = FromHandle(icon);
+    IconResources().Register(id, icon);
 }
 
 bool IconImage(HICON icon, int* width, int* height, std::vector<std::uint32_t>* argb) {
@@ -76,17 +67,11 @@ bool IconImage(HICON icon, int* width, int* height, std::vector<std::uint32_t>* 
 } // namespace platform
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
-    if (!IS_INTRESOURCE(name))
-        return nullptr;
-    const int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
-    if (id == platform::kApplicationIconId && !instance) {
+    if (name == IDI_APPLICATION && !instance) {
         static const HICON application = platform::MakeApplicationIcon();
         return application;
     }
-    platform::IconRegistry& registry = platform::Registry();
-    std::lock_guard<std::mutex> guard(registry.lock);
-    auto it = registry.icons.find(id);
-    return it == registry.icons.end() ? nullptr : platform::ToHandle<HICON>(it->second);
+    return platform::IconResources().Find(name);
 }
 
 BOOL DestroyIcon(HICON icon) {
