@@ -128,12 +128,8 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_SETCHECK:
         SetCheck(hwnd, wParam);
         return 0;
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

@@ -164,12 +164,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETMODIFY:
         SetModify(hwnd, wParam != 0);
         return 0;
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

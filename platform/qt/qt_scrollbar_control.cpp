@@ -150,12 +150,8 @@ LRESULT ScrollBarControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return GetPosMessage(hwnd);
     case SBM_GETRANGE:
         return GetRangeMessage(hwnd, wParam, lParam);
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

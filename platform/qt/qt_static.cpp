@@ -77,12 +77,8 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         SetStaticText(hwnd, reinterpret_cast<const char*>(lParam));
         break;
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform
