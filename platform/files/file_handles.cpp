@@ -1,5 +1,5 @@
 // Old-style file handles: host descriptors that this layer opened. A value the layer did not
-// issue (or already closed) fails instead of reaching some other descriptor of the process.
+// hand out (or already closed) fails instead of reaching some other descriptor of the process.
 #include "platform/win_files.h"
 
 #include "platform/files/path_open.h"
@@ -16,7 +16,7 @@ namespace {
 std::mutex handlesMutex;
 std::set<int> openHandles;
 
-HFILE Issue(int fd) {
+HFILE NewHandle(int fd) {
     if (fd < 0)
         return HFILE_ERROR;
     std::lock_guard<std::mutex> lock(handlesMutex);
@@ -65,11 +65,11 @@ HFILE _lopen(LPCSTR path, int mode) {
     int access = mode & kAccessBits;
     if (access > OF_READWRITE || (mode & ~(kAccessBits | kShareBits)) != 0)
         return HFILE_ERROR;
-    return Issue(platform::OpenProgramFile(path, kAccess[access], 0));
+    return NewHandle(platform::OpenProgramFile(path, kAccess[access], 0));
 }
 
 HFILE _lcreat(LPCSTR path, int) {
-    return Issue(platform::OpenProgramFile(path, O_RDWR | O_CREAT | O_TRUNC, 0666));
+    return NewHandle(platform::OpenProgramFile(path, O_RDWR | O_CREAT | O_TRUNC, 0666));
 }
 
 UINT _lread(HFILE file, LPVOID buffer, UINT count) {

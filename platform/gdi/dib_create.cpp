@@ -11,7 +11,7 @@ namespace platform::gdi {
 
 namespace {
 
-HBITMAP Issue(std::shared_ptr<Bitmap> bitmap) {
+HBITMAP NewHandle(std::shared_ptr<Bitmap> bitmap) {
     return bitmap ? ToHandle<HBITMAP>(Bitmaps().Add(std::move(bitmap))) : nullptr;
 }
 
@@ -105,7 +105,7 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bit
     bitmap->header = HeaderOf(format, info->bmiHeader.biHeight);
     if (bits)
         *bits = bitmap->memory.data();
-    return Issue(std::move(bitmap));
+    return NewHandle(std::move(bitmap));
 }
 
 // A window DC gives the display's format; a memory DC the format of its selected bitmap (the
@@ -120,7 +120,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
         model = dc->bitmap.object;
     }
     if (!model)
-        return Issue(DeviceBitmap(width, height, platform::DisplayBits()));
+        return NewHandle(DeviceBitmap(width, height, platform::DisplayBits()));
     std::lock_guard<std::mutex> guard(model->lock);
-    return Issue(LikeBitmap(*model, width, height));
+    return NewHandle(LikeBitmap(*model, width, height));
 }

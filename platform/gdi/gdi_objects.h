@@ -1,4 +1,4 @@
-// The drawing objects behind GDI handles and the tables that issue them.
+// The drawing objects behind GDI handles and the tables that hand out their handles.
 #pragma once
 
 #include "platform/gdi/gdi_bridge.h"
@@ -118,7 +118,7 @@ template <typename H> std::uintptr_t Raw(H handle) {
 
 std::shared_ptr<Dc> FindDc(HDC hdc);
 
-// The stock object's handle value, issued on first use.
+// The stock object's handle value, made on first use.
 std::uintptr_t StockHandle(int object);
 // The 1 x 1 monochrome bitmap every memory DC starts with.
 std::uintptr_t DefaultBitmapHandle();

@@ -82,7 +82,7 @@ void ChangeNotification::Close() {
 namespace {
 
 std::shared_ptr<platform::ChangeNotification> FindNotification(HANDLE handle) {
-    // Only ChangeNotification objects are issued from this table.
+    // Only ChangeNotification objects are handed out from this table.
     return std::static_pointer_cast<platform::ChangeNotification>(
         platform::NotificationHandles().Get(platform::FromHandle(handle)));
 }

@@ -1,5 +1,5 @@
 // The objects behind waitable handles (threads, change notifications) and the tables that
-// issue their handles. WaitForSingleObject and CloseHandle take a handle of any of these kinds.
+// hand out their handles. WaitForSingleObject and CloseHandle take a handle of any of these kinds.
 #pragma once
 
 #include "platform/tables/handle_table.h"

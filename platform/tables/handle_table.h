@@ -1,4 +1,4 @@
-// Issues and validates handles. A handle packs a kind tag, a slot index and the slot's
+// Hands out and validates handles. A handle packs a kind tag, a slot index and the slot's
 // generation, so a stale handle (its object deleted, the slot reused) or a handle of another
 // kind looks up to nothing instead of to a wrong object. Thread-safe.
 #pragma once

@@ -1,4 +1,4 @@
-// The window objects behind HWNDs, their classes, and the table that issues the handles.
+// The window objects behind HWNDs, their classes, and the table that hands out their handles.
 // Everything here belongs to the interface thread, except what is marked thread-safe.
 #pragma once
 
