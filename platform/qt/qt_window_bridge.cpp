@@ -9,7 +9,7 @@ namespace {
 
 BackendWindow* BackendOf(HWND hwnd) {
     auto w = LookupWindow(hwnd);
-    return w ? w->backend : nullptr;
+    return w ? w->backend.get() : nullptr;
 }
 
 } // namespace

@@ -33,8 +33,12 @@ struct ScrollState {
     bool shown = false;
 };
 
-// The Qt side's part of a window (widgets); opaque to the core.
+// The Qt side's part of a window (widgets); opaque to the core. The window record owns it, so
+// it goes with the record on every path, a window still open at exit included.
 struct BackendWindow;
+struct BackendWindowDeleter {
+    void operator()(BackendWindow* backend) const; // the Qt side's
+};
 
 struct Window {
     HWND self = nullptr;
@@ -83,7 +87,7 @@ struct Window {
     bool presentPending = false;
     RECT presentRect{0, 0, 0, 0};
 
-    BackendWindow* backend = nullptr;
+    std::unique_ptr<BackendWindow, BackendWindowDeleter> backend;
 
     bool IsChild() const { return (style & WS_CHILD) != 0; }
 };
