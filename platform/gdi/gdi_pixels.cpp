@@ -44,6 +44,25 @@ struct Channel {
 struct Channels {
     Channel r, g, b;
     explicit Channels(const DWORD* m) : r(m[0]), g(m[1]), b(m[2]) {}
+
+    // The colour 0x00RRGGBB of a pixel, and the pixel of a colour.
+    std::uint32_t Expand(std::uint32_t pixel) const {
+        return (r.Expand(pixel) << 16) | (g.Expand(pixel) << 8) | b.Expand(pixel);
+    }
+    std::uint32_t Pack(std::uint32_t rgb) const {
+        return r.Pack((rgb >> 16) & 0xFF) | g.Pack((rgb >> 8) & 0xFF) | b.Pack(rgb & 0xFF);
+    }
+};
+
+// Where pixel x of a 1- or 4-bit row lies: the byte that holds it and the shift of its bits
+// there, the leftmost pixel in the high bits.
+struct PackedPixels {
+    int bits;
+    unsigned mask;
+
+    explicit PackedPixels(int bitsPerPixel) : bits(bitsPerPixel), mask((1u << bitsPerPixel) - 1) {}
+    int ByteOf(int x) const { return x / (8 / bits); }
+    int ShiftOf(int x) const { return 8 - bits * (x % (8 / bits) + 1); }
 };
 
 std::uint32_t TableColor(const Surface& s, unsigned index) {
@@ -53,13 +72,10 @@ std::uint32_t TableColor(const Surface& s, unsigned index) {
 }
 
 void ReadIndexed(const Surface& s, const std::uint8_t* row, int x, int count, std::uint32_t* out) {
-    const int bpp = s.bitsPerPixel;
-    const int perByte = 8 / bpp;
-    const unsigned mask = (1u << bpp) - 1;
+    const PackedPixels packed(s.bitsPerPixel);
     for (int i = 0; i < count; ++i) {
         const int px = x + i;
-        const int shift = 8 - bpp * (px % perByte + 1);
-        out[i] = TableColor(s, (row[px / perByte] >> shift) & mask);
+        out[i] = TableColor(s, (row[packed.ByteOf(px)] >> packed.ShiftOf(px)) & packed.mask);
     }
 }
 
@@ -67,8 +83,7 @@ void ReadMasked16(const Surface& s, const std::uint8_t* row, int x, int count, s
     const Channels ch(MasksOf(s));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t* p = row + 2 * (x + i);
-        const std::uint32_t v = p[0] | (std::uint32_t{p[1]} << 8);
-        out[i] = (ch.r.Expand(v) << 16) | (ch.g.Expand(v) << 8) | ch.b.Expand(v);
+        out[i] = ch.Expand(p[0] | (std::uint32_t{p[1]} << 8));
     }
 }
 
@@ -77,7 +92,7 @@ void ReadMasked32(const Surface& s, const std::uint8_t* row, int x, int count, s
     for (int i = 0; i < count; ++i) {
         std::uint32_t v;
         std::memcpy(&v, row + 4 * (x + i), 4);
-        out[i] = (ch.r.Expand(v) << 16) | (ch.g.Expand(v) << 8) | ch.b.Expand(v);
+        out[i] = ch.Expand(v);
     }
 }
 
@@ -124,15 +139,13 @@ void RowWriter::Write(int x, int y, int count, const std::uint32_t* in) {
     switch (s.bitsPerPixel) {
     case 1:
     case 4: {
-        const int bpp = s.bitsPerPixel;
-        const int perByte = 8 / bpp;
-        const unsigned mask = (1u << bpp) - 1;
+        const PackedPixels packed(s.bitsPerPixel);
         for (int i = 0; i < count; ++i) {
             const int px = x + i;
-            const int shift = 8 - bpp * (px % perByte + 1);
-            std::uint8_t& byte = row[px / perByte];
-            const unsigned index = matcher_.Nearest(in[i]) & mask;
-            byte = static_cast<std::uint8_t>((byte & ~(mask << shift)) | (index << shift));
+            const int shift = packed.ShiftOf(px);
+            std::uint8_t& byte = row[packed.ByteOf(px)];
+            const unsigned index = matcher_.Nearest(in[i]) & packed.mask;
+            byte = static_cast<std::uint8_t>((byte & ~(packed.mask << shift)) | (index << shift));
         }
         return;
     }
@@ -143,9 +156,7 @@ void RowWriter::Write(int x, int y, int count, const std::uint32_t* in) {
     case 16: {
         const Channels ch(MasksOf(s));
         for (int i = 0; i < count; ++i) {
-            const std::uint32_t c = in[i];
-            const std::uint32_t v =
-                ch.r.Pack((c >> 16) & 0xFF) | ch.g.Pack((c >> 8) & 0xFF) | ch.b.Pack(c & 0xFF);
+            const std::uint32_t v = ch.Pack(in[i]);
             row[2 * (x + i)] = static_cast<std::uint8_t>(v);
             row[2 * (x + i) + 1] = static_cast<std::uint8_t>(v >> 8);
         }
@@ -163,9 +174,7 @@ void RowWriter::Write(int x, int y, int count, const std::uint32_t* in) {
         if (s.bitfields) {
             const Channels ch(s.masks);
             for (int i = 0; i < count; ++i) {
-                const std::uint32_t c = in[i];
-                const std::uint32_t v =
-                    ch.r.Pack((c >> 16) & 0xFF) | ch.g.Pack((c >> 8) & 0xFF) | ch.b.Pack(c & 0xFF);
+                const std::uint32_t v = ch.Pack(in[i]);
                 std::memcpy(row + 4 * (x + i), &v, 4);
             }
             return;

@@ -15,6 +15,15 @@ std::uint64_t Ticks(const FILETIME& time) {
     return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
+// The ticks of a file time the conversions accept: false for none and for times at or beyond
+// the limit.
+bool AcceptedTicks(const FILETIME* time, std::uint64_t* ticks) {
+    if (!time)
+        return false;
+    *ticks = Ticks(*time);
+    return *ticks < kLimit;
+}
+
 FILETIME FromTicks(std::uint64_t ticks) {
     return {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
@@ -43,10 +52,8 @@ CivilDate DateFromDays(std::int64_t days) {
 } // namespace
 
 BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local) {
-    if (!utc || !local)
-        return FALSE;
-    const std::uint64_t ticks = Ticks(*utc);
-    if (ticks >= kLimit)
+    std::uint64_t ticks = 0;
+    if (!local || !AcceptedTicks(utc, &ticks))
         return FALSE;
     const auto seconds = static_cast<std::time_t>(
         static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSeconds1601To1970);
@@ -63,10 +70,8 @@ BOOL FileTimeToLocalFileTime(const FILETIME* utc, FILETIME* local) {
 }
 
 BOOL FileTimeToSystemTime(const FILETIME* time, SYSTEMTIME* fields) {
-    if (!time || !fields)
-        return FALSE;
-    const std::uint64_t ticks = Ticks(*time);
-    if (ticks >= kLimit)
+    std::uint64_t ticks = 0;
+    if (!fields || !AcceptedTicks(time, &ticks))
         return FALSE;
     const auto seconds = static_cast<std::int64_t>(ticks / kTicksPerSecond);
     const std::int64_t days = seconds / kSecondsPerDay;

@@ -24,6 +24,17 @@ POINT ScreenOriginOfClient(const Window& w) {
     return p;
 }
 
+// Moves point by direction (1 or -1) times the screen position of hwnd's client area.
+BOOL MoveByClientOrigin(HWND hwnd, POINT* point, int direction) {
+    auto w = LookupWindow(hwnd);
+    if (!w || !point)
+        return FALSE;
+    POINT origin = OnInterface([&] { return ScreenOriginOfClient(*w); });
+    point->x += direction * origin.x;
+    point->y += direction * origin.y;
+    return TRUE;
+}
+
 // Everything inside w that becomes visible with it gets painted, background first.
 void InvalidateShown(Window& w) {
     if (!IsShowing(w))
@@ -99,23 +110,11 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL ClientToScreen(HWND hwnd, POINT* point) {
-    auto w = LookupWindow(hwnd);
-    if (!w || !point)
-        return FALSE;
-    POINT origin = OnInterface([&] { return ScreenOriginOfClient(*w); });
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
+    return MoveByClientOrigin(hwnd, point, 1);
 }
 
 BOOL ScreenToClient(HWND hwnd, POINT* point) {
-    auto w = LookupWindow(hwnd);
-    if (!w || !point)
-        return FALSE;
-    POINT origin = OnInterface([&] { return ScreenOriginOfClient(*w); });
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
+    return MoveByClientOrigin(hwnd, point, -1);
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
