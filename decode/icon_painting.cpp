@@ -1,7 +1,7 @@
 #include "decode/icon_painting.h"
 
 #include "decode/surface_painting.h"
-#include "platform/icon_extract.h"
+#include "platform/win_shell.h"
 #include "state/shell_state.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"

@@ -2,7 +2,7 @@
 
 #include "decode/decode_control.h"
 #include "decode/display_surface.h"
-#include "platform/ui_thread.h"
+#include "platform/interface_thread.h"
 #include "platform/win32.h"
 #include "state/shell_state.h"
 

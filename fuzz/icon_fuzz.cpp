@@ -1,11 +1,12 @@
 // The icon readers on arbitrary bytes: as an icon file or a PE file, the choice of each
 // group's image and the DIB decoder (PNG images are Qt's to decode), and as one DIB image.
-#include "platform/icon_choose.h"
-#include "platform/icon_dib_decode.h"
-#include "platform/icon_ico_file.h"
-#include "platform/icon_pe_resources.h"
+#include "platform/icons/icon_choose.h"
+#include "platform/icons/icon_dib_decode.h"
+#include "platform/icons/icon_ico_file.h"
+#include "platform/icons/icon_pe_resources.h"
 
 using namespace platform::icon;
+using platform::checked::Bytes;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes bytes(data, size);

@@ -12,5 +12,3 @@ void RegisterBitmapResource(int id, int width, int height, int bitsPerPixel, con
                             const void* pixels);
 
 } // namespace platform
-
-HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);

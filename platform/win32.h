@@ -6,7 +6,6 @@
 #include "platform/bitmap_resource.h"
 #include "platform/win_controls.h"
 #include "platform/win_files.h"
-#include "platform/icon_extract.h"
 #include "platform/win_gdi.h"
 #include "platform/win_profile.h"
 #include "platform/win_shell.h"

@@ -1,5 +1,5 @@
 // The file namespace as the program sees it: drive letters, backslashes, case-insensitive names
-// (see host_path.h for how it maps onto the host), directory searches, the old-style file
+// (see files/host_path.h for how it maps onto the host), directory searches, the old-style file
 // handle calls, standard streams and the file operations.
 #pragma once
 

@@ -200,6 +200,9 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMA
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                 int srcWidth, int srcHeight, DWORD rop);
+// A new DIB section of the bitmap resource registered under name (a MAKEINTRESOURCEA number;
+// bitmap_resource.h), which the caller deletes; null when there is none.
+HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 
 // Palettes.
 HPALETTE CreatePalette(const LOGPALETTE* palette);

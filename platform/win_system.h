@@ -49,8 +49,8 @@ BOOL CloseHandle(HANDLE object);
 DWORD WaitForSingleObject(HANDLE object, DWORD timeoutMs);
 
 // A notification on a directory, and with watchSubtree on its subdirectories (up to a bound,
-// see inotify_tree.h), for the changes named by filter. INVALID_HANDLE_VALUE when the directory
-// cannot be watched.
+// see system/inotify_tree.h), for the changes named by filter. INVALID_HANDLE_VALUE when the
+// directory cannot be watched.
 HANDLE FindFirstChangeNotificationA(LPCSTR path, BOOL watchSubtree, DWORD filter);
 // Re-arms a signalled notification. Changes made after the wait returned stay pending.
 BOOL FindNextChangeNotification(HANDLE notification);

@@ -35,8 +35,9 @@ using ATOM = WORD;
 #define WINAPI
 #define APIENTRY
 
-// Handles are opaque pointer-sized values issued and validated by the layer (handle_table.h);
-// they are never dereferenced. Distinct struct tags keep the kinds apart at compile time.
+// Handles are opaque pointer-sized values handed out and validated by the layer
+// (tables/handle_table.h); they are never dereferenced. Distinct struct tags keep the kinds apart
+// at compile time.
 #define PLATFORM_DECLARE_HANDLE(name)                                                              \
     struct name##__;                                                                               \
     using name = name##__*

@@ -2,7 +2,7 @@
 // qt_present*.cpp). Interface thread only, except where marked thread-safe.
 #pragma once
 
-#include "platform/window_object.h"
+#include "platform/window/window_object.h"
 
 namespace platform::backend {
 

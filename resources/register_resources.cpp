@@ -1,4 +1,4 @@
-#include "platform/gdi_icons.h"
+#include "platform/icon_resource.h"
 #include "resources/icon_art_pixels.h"
 #include "resources/kind_icon_art.h"
 #include "resources/main_menu.h"

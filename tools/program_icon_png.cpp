@@ -1,7 +1,7 @@
 // ruvimo-icon SIZE OUT.png: the program icon drawn at SIZE x SIZE pixels for the desktop's icon
 // theme. Multiples of the 32 x 32 art repeat each pixel, which keeps the pixel art crisp; other
 // sizes average the art pixels each target pixel covers.
-#include "platform/icon_scale.h"
+#include "platform/icons/icon_scale.h"
 #include "resources/icon_art_pixels.h"
 #include "resources/program_icon_art.h"
 #include "tools/png_file.h"

@@ -1,8 +1,8 @@
 // The "BUTTON" class: push buttons, automatic check boxes and automatic radio buttons over
 // Qt's buttons, and group boxes.
-#include "platform/control_button_kind.h"
-#include "platform/control_procedures.h"
-#include "platform/control_radio_group.h"
+#include "platform/control_backend.h"
+#include "platform/controls/control_button_kind.h"
+#include "platform/controls/control_radio_group.h"
 #include "platform/qt/qt_button_group_frame.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/qt/qt_window.h"
@@ -128,12 +128,8 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_SETCHECK:
         SetCheck(hwnd, wParam);
         return 0;
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

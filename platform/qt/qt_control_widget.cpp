@@ -1,8 +1,8 @@
 #include "platform/qt/qt_control_widget.h"
 
-#include "platform/dialog_internal.h"
-#include "platform/gdi_bridge.h"
-#include "platform/gdi_fonts.h"
+#include "platform/controls/dialog_internal.h"
+#include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/gdi_fonts.h"
 #include "platform/qt/qt_font.h"
 #include "platform/win_window.h"
 
@@ -43,16 +43,8 @@ void SetFont(QWidget* widget, HFONT font) {
         widget->setFont(ToQFont(d));
 }
 
-} // namespace
-
-void AttachControlWidget(HWND hwnd, QWidget* widget) {
-    widget->setFont(ToQFont(gdi::SystemFontDescription()));
-    widget->installEventFilter(TheFocusReporter());
-    FillClientArea(hwnd, widget);
-    widget->show();
-}
-
-bool HandleCommonControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM) {
+// The messages every control handles alike; false for the others.
+bool HandleCommonMessage(HWND hwnd, UINT message, WPARAM wParam) {
     auto* widget = ControlWidget<QWidget>(hwnd);
     if (!widget)
         return false;
@@ -71,6 +63,21 @@ bool HandleCommonControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM) 
     default:
         return false;
     }
+}
+
+} // namespace
+
+void AttachControlWidget(HWND hwnd, QWidget* widget) {
+    widget->setFont(ToQFont(gdi::SystemFontDescription()));
+    widget->installEventFilter(TheFocusReporter());
+    FillClientArea(hwnd, widget);
+    widget->show();
+}
+
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleCommonMessage(hwnd, message, wParam))
+        return 0;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 QString FromPlatformText(const char* text) {

@@ -28,9 +28,10 @@ template <typename T> T* ControlWidget(HWND hwnd) {
     return nullptr;
 }
 
-// WM_SIZE, WM_SETFONT, WM_DESTROY, and the keys of dialog navigation (a key the widget left
-// reaches the control as WM_KEYDOWN), the same for every control; false for other messages.
-bool HandleCommonControlMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// What every control procedure does with the messages it leaves: WM_SIZE, WM_SETFONT,
+// WM_DESTROY and the keys of dialog navigation (a key the widget left reaches the control as
+// WM_KEYDOWN) alike for every control, the rest as DefWindowProcA does.
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Text of the platform (UTF-8) as Qt's, and back.
 QString FromPlatformText(const char* text);

@@ -1,8 +1,8 @@
 // The "EDIT" class over a QLineEdit. A box that cannot scroll sideways refuses typing that
 // would pass its right edge, and a multi-line box (one row that cannot scroll) refuses Enter;
 // each refusal sends EN_MAXTEXT to the parent, as the platform's edit control does.
-#include "platform/control_procedures.h"
-#include "platform/control_text.h"
+#include "platform/control_backend.h"
+#include "platform/controls/control_text.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/win_controls.h"
 
@@ -164,12 +164,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETMODIFY:
         SetModify(hwnd, wParam != 0);
         return 0;
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // GDI font descriptions as Qt fonts.
 #pragma once
 
-#include "platform/gdi_bridge.h"
+#include "platform/gdi/gdi_bridge.h"
 
 #include <QFont>
 

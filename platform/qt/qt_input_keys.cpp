@@ -1,10 +1,10 @@
 // Key presses and releases become WM_KEYDOWN/WM_KEYUP (with Alt: WM_SYSKEYDOWN/WM_SYSKEYUP)
 // for our focus window, or for the top-level window when the focus lies elsewhere.
-#include "platform/message_queue.h"
+#include "platform/messages/message_queue.h"
 #include "platform/qt/qt_input.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
-#include "platform/window_focus.h"
+#include "platform/window/window_focus.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 // While a modal loop runs, mouse, key and close events for the widgets of windows outside
 // the modal window are swallowed before any widget (a button, a menu bar) sees them.
+#include "platform/messages/ui_thread_internal.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
-#include "platform/ui_thread_internal.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
 // Mouse events in client widgets become button and move messages in client coordinates.
 // As on the platform, moves and releases go to the window under the pointer unless a
 // window has captured the mouse; a second press is a double-click only for CS_DBLCLKS.
-#include "platform/message_queue.h"
+#include "platform/messages/message_queue.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
-#include "platform/window_focus.h"
+#include "platform/window/window_focus.h"
 
 #include <QApplication>
 #include <QMouseEvent>

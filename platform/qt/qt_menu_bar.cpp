@@ -1,6 +1,6 @@
 // Menu bars from menu resources: a chosen item posts WM_COMMAND to the owner window. Popups
 // marked for the right end go into a second bar in the top-right corner.
-#include "platform/menu_store.h"
+#include "platform/controls/menu_store.h"
 #include "platform/qt/qt_window_bridge.h"
 #include "platform/win_controls.h"
 

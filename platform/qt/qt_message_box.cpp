@@ -1,8 +1,8 @@
 // Message boxes over QMessageBox, shown without exec(): our own modal loop runs behind it, so
 // paints, timers and posted messages keep being dispatched while the box waits.
 #include "platform/message_box_backend.h"
+#include "platform/messages/ui_thread.h"
 #include "platform/qt/qt_window_bridge.h"
-#include "platform/ui_thread.h"
 #include "platform/win_controls.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_png_decode.h"
+#include "platform/png_backend.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // Presenting stores: GDI reports changed rectangles from any thread; they are merged per
 // window and handed to the interface thread as one queued call, which asks Qt to repaint
 // that part of the client widget. The paint copies just that part out under the store lock.
-#include "platform/gdi_bridge.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_backend.h"
 

@@ -1,7 +1,7 @@
 // The "SCROLLBAR" class over a QScrollBar. As on the platform, the control only reports what
 // the user asks for (WM_HSCROLL to the parent, lParam the control) and shows the position the
 // program sets; Qt's own moves of the thumb are taken back, except while it is dragged.
-#include "platform/control_procedures.h"
+#include "platform/control_backend.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/qt/qt_scroll_requests.h"
 #include "platform/win_controls.h"
@@ -150,12 +150,8 @@ LRESULT ScrollBarControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return GetPosMessage(hwnd);
     case SBM_GETRANGE:
         return GetRangeMessage(hwnd, wParam, lParam);
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // The "STATIC" class over a QLabel: text aligned left or centred, wrapped at word breaks as
 // the platform's static text is, or an icon resource.
-#include "platform/control_procedures.h"
-#include "platform/gdi_bridge.h"
+#include "platform/control_backend.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/win_controls.h"
 #include "platform/win_gdi.h"
@@ -77,12 +77,8 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         SetStaticText(hwnd, reinterpret_cast<const char*>(lParam));
         break;
-    default:
-        if (qt::HandleCommonControlMessage(hwnd, message, wParam, lParam))
-            return 0;
-        break;
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return qt::DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace platform

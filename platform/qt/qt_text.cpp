@@ -1,4 +1,4 @@
-#include "platform/qt/qt_text.h"
+#include "platform/text_backend.h"
 
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_font.h"
@@ -11,13 +11,13 @@
 
 #include <algorithm>
 
-namespace platform::qt {
+namespace platform {
 
 namespace {
 
 // Text drawn into pixel stores is hinted fully, for crisp small sizes.
 QFont HintedFont(const FontDescription& d) {
-    QFont font = ToQFont(d);
+    QFont font = qt::ToQFont(d);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
@@ -29,7 +29,7 @@ QString ToQString(std::string_view utf8) {
 } // namespace
 
 TextMask RenderText(const FontDescription& description, std::string_view utf8) {
-    EnsureApplication();
+    qt::EnsureApplication();
     const QFont font = HintedFont(description);
     const QFontMetrics metrics(font);
     const QString text = ToQString(utf8);
@@ -65,7 +65,7 @@ TextMask RenderText(const FontDescription& description, std::string_view utf8) {
 }
 
 int PixelSizeForCellHeight(const FontDescription& description, int cellHeight) {
-    EnsureApplication();
+    qt::EnsureApplication();
     FontDescription d = description;
     for (d.pixelHeight = cellHeight; d.pixelHeight > 1; --d.pixelHeight)
         if (QFontMetrics(HintedFont(d)).height() <= cellHeight)
@@ -75,10 +75,10 @@ int PixelSizeForCellHeight(const FontDescription& description, int cellHeight) {
 
 void MeasureText(const FontDescription& description, std::string_view utf8, int* width,
                  int* height) {
-    EnsureApplication();
+    qt::EnsureApplication();
     const QFontMetrics metrics(HintedFont(description));
     *width = metrics.horizontalAdvance(ToQString(utf8));
     *height = metrics.height();
 }
 
-} // namespace platform::qt
+} // namespace platform

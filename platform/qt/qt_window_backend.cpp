@@ -1,9 +1,9 @@
 // The widgets of windows: building, placing, showing and deleting them.
-#include "platform/gdi_bridge.h"
+#include "platform/gdi/gdi_bridge.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
+#include "platform/window/window_geometry.h"
 #include "platform/window_backend.h"
-#include "platform/window_geometry.h"
 
 #include <QIcon>
 #include <QImage>
@@ -111,10 +111,10 @@ bool Create(Window& w) {
         parent = qt::FrameOf(w.owner);
         flags = TopLevelFlags(w);
     }
-    auto* b = new BackendWindow;
+    w.backend.reset(new BackendWindow);
+    BackendWindow* b = w.backend.get();
     b->frame = new qt::FrameWidget(w.self, parent, flags);
     b->client = new qt::ClientArea(w.self, b->frame);
-    w.backend = b;
     if (HasMenuBar(w))
         AddMenuBar(w, *b);
     for (int bar : {SB_HORZ, SB_VERT})
@@ -132,12 +132,11 @@ void Destroy(Window& w) {
     if (!w.backend)
         return;
     delete w.backend->frame.data();
-    delete w.backend;
-    w.backend = nullptr;
+    w.backend.reset();
 }
 
 void Layout(Window& w) {
-    BackendWindow* b = w.backend;
+    BackendWindow* b = w.backend.get();
     if (!b || !b->frame)
         return;
     qt::PlacingScope scope;
@@ -164,7 +163,7 @@ void Layout(Window& w) {
 }
 
 void Show(Window& w, int command) {
-    BackendWindow* b = w.backend;
+    BackendWindow* b = w.backend.get();
     if (!b || !b->frame)
         return;
     QWidget* frame = b->frame;
@@ -205,7 +204,7 @@ void SetEnabled(Window& w) {
 }
 
 void SyncScrollBar(Window& w, int bar) {
-    BackendWindow* b = w.backend;
+    BackendWindow* b = w.backend.get();
     if (!b || !b->frame)
         return;
     const ScrollState& s = w.bars[bar];
@@ -222,7 +221,7 @@ void SyncScrollBar(Window& w, int bar) {
 }
 
 void Focus(Window& w) {
-    BackendWindow* b = w.backend;
+    BackendWindow* b = w.backend.get();
     if (!b || !b->frame)
         return;
     QWidget* target = FocusTarget(w, *b);
@@ -233,3 +232,11 @@ void Focus(Window& w) {
 }
 
 } // namespace platform::backend
+
+namespace platform {
+
+void BackendWindowDeleter::operator()(BackendWindow* backend) const {
+    delete backend;
+}
+
+} // namespace platform

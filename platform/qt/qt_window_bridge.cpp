@@ -2,14 +2,14 @@
 #include "platform/qt/qt_window_bridge.h"
 
 #include "platform/qt/qt_window.h"
-#include "platform/window_focus.h"
+#include "platform/window/window_focus.h"
 
 namespace platform::qt {
 namespace {
 
 BackendWindow* BackendOf(HWND hwnd) {
     auto w = LookupWindow(hwnd);
-    return w ? w->backend : nullptr;
+    return w ? w->backend.get() : nullptr;
 }
 
 } // namespace

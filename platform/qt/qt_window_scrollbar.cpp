@@ -1,4 +1,4 @@
-#include "platform/message_queue.h"
+#include "platform/messages/message_queue.h"
 #include "platform/qt/qt_scroll_requests.h"
 #include "platform/qt/qt_window.h"
 

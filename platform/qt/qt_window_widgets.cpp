@@ -1,8 +1,8 @@
 #include "platform/qt/qt_window.h"
 
-#include "platform/message_queue.h"
-#include "platform/window_focus.h"
-#include "platform/window_geometry.h"
+#include "platform/messages/message_queue.h"
+#include "platform/window/window_focus.h"
+#include "platform/window/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "decode/background_decode.h"
 #include "decode/display_surface.h"
 #include "decode/surface_bitmap.h"
-#include "platform/gdi_objects.h"
+#include "platform/gdi/gdi_objects.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "tests/driver/driver.h"

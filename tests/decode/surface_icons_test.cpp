@@ -1,7 +1,7 @@
 #include "catalog/file_kind.h"
 #include "decode/load_picture.h"
 #include "tests/decode/surface_fixture.h"
-#include "tests/platform/icon_test_files.h"
+#include "tests/platform/icons/icon_test_files.h"
 #include "tests/program/program_fixture.h"
 
 namespace {

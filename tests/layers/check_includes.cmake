@@ -1,7 +1,8 @@
 # Checks the include lines of every .h and .cpp file outside tests/ and the build trees:
 #   - a program folder includes only its own folder and folders of lower layers;
 #   - bench/, tools/ and fuzz/ include any program folder, never tests/;
-#   - only platform/qt/ includes Qt headers (<Q...>).
+#   - only platform/qt/ includes Qt headers (<Q...>), and nothing outside it includes its
+#     headers: the rest of the layer and the program stay Qt-free.
 # Run by ctest as
 #   cmake -DSOURCE_DIR=<tree> -DLAYERS=<layers, bottom first, comma-separated; the folders of
 #         one layer separated by blanks> -P check_includes.cmake
@@ -52,6 +53,9 @@ foreach(folder ${folders})
     foreach(line ${includes})
       if(line MATCHES "<Q" AND NOT file MATCHES "^platform/qt/")
         list(APPEND offences "${file}: ${line}: only platform/qt/ includes Qt")
+      endif()
+      if(line MATCHES "\"platform/qt/" AND NOT file MATCHES "^platform/qt/")
+        list(APPEND offences "${file}: ${line}: only platform/qt/ includes its own headers")
       endif()
       if(NOT line MATCHES "\"([^\"/]+)/")
         continue()

@@ -1,0 +1,44 @@
+// Stretching copies between device contexts.
+#include "platform/gdi/gdi_resample.h"
+#include "platform/gdi/gdi_surface.h"
+
+namespace {
+
+int StretchModeOf(HDC hdc) {
+    auto dc = platform::gdi::FindDc(hdc);
+    if (!dc)
+        return 0;
+    std::lock_guard<std::mutex> guard(dc->lock);
+    return dc->stretchMode;
+}
+
+} // namespace
+
+// HALFTONE averages the source area under each destination pixel; the other modes take the
+// nearest pixel. Mirroring (negative sizes) is not supported.
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                int srcWidth, int srcHeight, DWORD rop) {
+    using namespace platform::gdi;
+    if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0)
+        return FALSE;
+    if (width == srcWidth && height == srcHeight)
+        return BitBlt(dest, x, y, width, height, src, srcX, srcY, rop);
+    const int mode = StretchModeOf(dest);
+    Target to, from;
+    if (rop != SRCCOPY || mode == 0 || !TargetOf(dest, &to) || !TargetOf(src, &from))
+        return FALSE;
+    if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
+        return TRUE;
+    RECT changed{};
+    {
+        TargetLock lock(to, from);
+        const Surface d = to.Describe();
+        const Surface s = from.Describe();
+        Resample(s, Block{srcX, srcY, srcWidth, srcHeight}, d, Block{x, y, width, height},
+                 mode == HALFTONE);
+        ClipToSurface(d, x, y, static_cast<long long>(x) + width,
+                      static_cast<long long>(y) + height, &changed);
+    }
+    to.Changed(changed);
+    return TRUE;
+}

@@ -1,9 +1,0 @@
-#include "platform/win_system.h"
-
-#include "platform/handle_table.h"
-
-// The program is one module; its instance handle is a fixed non-null value that the
-// resource functions accept and ignore.
-HMODULE GetModuleHandleA(LPCSTR name) {
-    return name ? nullptr : platform::ToHandle<HMODULE>(std::uintptr_t{0x400000});
-}

@@ -1,0 +1,77 @@
+#include "platform/profile/ini_storage.h"
+
+#include "platform/files/path_open.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool ReadUpTo(int fd, std::size_t limit, std::string* text) {
+    text->clear();
+    char chunk[65536];
+    while (text->size() <= limit) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        text->append(chunk, static_cast<std::size_t>(n));
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t ModeToKeep(const std::string& host) {
+    struct stat st;
+    return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 0777 : 0600;
+}
+
+} // namespace
+
+IniFileState ReadIniFile(const std::string& host, std::string* text) {
+    int fd = OpenRegularFile(host, O_RDONLY, 0);
+    if (fd < 0)
+        return errno == ENOENT ? IniFileState::Missing : IniFileState::Unusable;
+    bool read = ReadUpTo(fd, kMaxIniFileSize, text);
+    close(fd);
+    return read ? IniFileState::Read : IniFileState::Unusable;
+}
+
+bool ReplaceIniFile(const std::string& host, const std::string& text) {
+    std::size_t slash = host.rfind('/');
+    if (slash == std::string::npos)
+        return false;
+    std::string temp = host.substr(0, slash + 1) + '.' + host.substr(slash + 1) + ".XXXXXX";
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool written = WriteAll(fd, text) && fchmod(fd, ModeToKeep(host)) == 0 && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (written && std::rename(temp.c_str(), host.c_str()) == 0)
+        return true;
+    unlink(temp.c_str());
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+// The client-area pixel store of a window.
+#pragma once
+
+#include "platform/window/window_object.h"
+
+namespace platform {
+
+// Creates w's store, or resizes it in place to w's client size: pixels that still fit stay,
+// new ones take the class background.
+void SizeStore(Window& w);
+
+} // namespace platform
