@@ -2,6 +2,7 @@
 
 #include "decode/decode_control.h"
 #include "decode/display_surface.h"
+#include "decode/load_failure.h"
 #include "platform/interface_thread.h"
 #include "platform/win32.h"
 #include "state/shell_state.h"
@@ -9,40 +10,34 @@
 #include <cstring>
 
 LibraryErrors DecodeErrors;
-LibraryErrors ReaderErrors;
 
 namespace {
 
-constexpr int kFirstReaderCode = 1000;
-constexpr int kLastReaderCode = 1057;
-
-// A picture raises at most its first warning and one fatal error.
-char pendingMessages[2][JMSG_LENGTH_MAX];
+// A picture raises at most one fatal error and its first warning, or for a GIF picture its
+// first two (one before its data, one in it).
+char pendingMessages[3][JMSG_LENGTH_MAX];
 
 void ShowBox(const char* text) {
     MessageBoxA(Shell.MainWindow, text, "JPEG Error", MB_OK);
 }
 
-[[noreturn]] void LeaveLibraryCall(j_common_ptr object) {
-    std::jmp_buf* restart = reinterpret_cast<LibraryErrors*>(object->err)->restart;
-    std::longjmp(*restart, 1);
-}
-
 // On a decode thread the decode ends as after a stop request.
 [[noreturn]] void DecodeErrorExit(j_common_ptr object) {
     ShowLibraryMessage(object);
+    NoteLibraryFailure(object);
     if (!platform::OnInterfaceThread())
         DecodeControl = StopRequested;
     LeaveLibraryCall(object);
 }
 
-[[noreturn]] void ReaderErrorExit(j_common_ptr object) {
-    ShowLibraryMessage(object);
-    DecodeControl = StopRequested;
-    LeaveLibraryCall(object);
+} // namespace
+
+void LeaveLibraryCall(j_common_ptr object) {
+    std::jmp_buf* restart = reinterpret_cast<LibraryErrors*>(object->err)->restart;
+    std::longjmp(*restart, 1);
 }
 
-void SetUp(LibraryErrors& errors, void (*errorExit)(j_common_ptr)) {
+void SetUpLibraryErrors(LibraryErrors& errors, void (*errorExit)(j_common_ptr)) {
     jpeg_std_error(&errors.manager);
     errors.manager.trace_level = 0;
     errors.manager.output_message = ShowLibraryMessage;
@@ -50,17 +45,14 @@ void SetUp(LibraryErrors& errors, void (*errorExit)(j_common_ptr)) {
     errors.restart = nullptr;
 }
 
-} // namespace
-
 void SetUpDecodeErrors() {
-    SetUp(DecodeErrors, DecodeErrorExit);
+    SetUpLibraryErrors(DecodeErrors, DecodeErrorExit);
 }
 
-void SetUpReaderErrors() {
-    SetUp(ReaderErrors, ReaderErrorExit);
-    ReaderErrors.manager.first_addon_message = kFirstReaderCode;
-    ReaderErrors.manager.last_addon_message = kLastReaderCode;
-    ReaderErrors.manager.addon_message_table = nullptr;
+void NoteLibraryFailure(j_common_ptr object) {
+    char text[JMSG_LENGTH_MAX];
+    object->err->format_message(object, text);
+    NoteLoadFailure(text);
 }
 
 void ShowLibraryMessage(j_common_ptr object) {
@@ -80,7 +72,7 @@ void ShowLibraryMessage(j_common_ptr object) {
 }
 
 void ShowPendingLibraryMessage() {
-    char texts[2][JMSG_LENGTH_MAX];
+    decltype(pendingMessages) texts;
     std::memcpy(texts, pendingMessages, sizeof texts);
     for (char* pending : pendingMessages)
         pending[0] = '\0';

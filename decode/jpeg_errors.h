@@ -1,6 +1,7 @@
-// The library's two error managers: DecodeErrors for the decompressor, ReaderErrors for the
-// compression objects the GIF, Targa and PPM readers run under. Both show the library's
-// messages as "JPEG Error" boxes, only while ReportFlag is set, and neither ever exits.
+// The library's error managers: DecodeErrors for the decompressor, and what it shares with
+// ReaderErrors (decode/reader_errors.h), which the picture readers run under. Both show the
+// library's messages as "JPEG Error" boxes, only while ReportFlag is set, and neither ever
+// exits.
 #pragma once
 
 #include <csetjmp>
@@ -15,13 +16,16 @@ struct LibraryErrors {
 };
 
 extern LibraryErrors DecodeErrors;
-extern LibraryErrors ReaderErrors;
 
-// The standard manager at trace level 0 with our message routine and error exit.
+// The standard manager at trace level 0 with our message routine and the given error exit.
+void SetUpLibraryErrors(LibraryErrors& errors, void (*errorExit)(j_common_ptr));
 void SetUpDecodeErrors();
-// As above, with the readers' add-on codes 1000 to 1057 (which have no texts of their own);
-// its exit also marks the decode as stopped.
-void SetUpReaderErrors();
+
+// Leaves the library call through the restart buffer of the manager of object.
+[[noreturn]] void LeaveLibraryCall(j_common_ptr object);
+
+// The pending message of object, formatted, noted as the reason the load failed.
+void NoteLibraryFailure(j_common_ptr object);
 
 // The replaced output_message. A decode thread shows the box at once and waits for it; on the
 // interface thread the messages are held until ShowPendingLibraryMessage, so that no message

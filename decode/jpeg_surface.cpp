@@ -8,9 +8,6 @@
 
 namespace {
 
-// 24-bit surfaces up to 1 GiB (a 18000 x 18000 picture).
-constexpr std::uint64_t kMaxSurfaceBytes = std::uint64_t{1} << 30;
-
 std::uint8_t* SurfaceRow(std::int32_t r) {
     const BITMAPINFOHEADER& h = Surface.header;
     const std::size_t stride = static_cast<std::size_t>(h.biWidth) * (h.biBitCount / 8) +
@@ -51,8 +48,7 @@ void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
 void SetUpJpegSurface() {
     const jpeg_decompress_struct& c = Jpeg.object;
     ResetSurfaceHeader();
-    const std::uint64_t bytes = std::uint64_t{c.output_width} * c.output_height * 3;
-    if (bytes > kMaxSurfaceBytes)
+    if (!CheckSurfaceSize(c.output_width, c.output_height, 24))
         return;
     const auto width = static_cast<std::int32_t>(c.output_width);
     Surface.header.biWidth = width;

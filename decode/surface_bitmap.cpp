@@ -1,16 +1,22 @@
 #include "decode/surface_bitmap.h"
 
 #include "decode/display_surface.h"
+#include "decode/load_failure.h"
 #include "decode/surface_painting.h"
 #include "decode/surface_placement.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 constexpr int kMaxColors = 256;
+
+// The sizes the layer makes bitmaps of.
+constexpr std::int64_t kMaxSurfaceSide = 65535;
+constexpr std::uint64_t kMaxSurfaceBytes = std::uint64_t{1} << 30;
 
 // The header with room for a full colour table after it, laid out as BITMAPINFO.
 struct SurfaceInfo {
@@ -46,6 +52,35 @@ void MarkNoPicture() {
 }
 
 } // namespace
+
+std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel) {
+    const std::uint64_t bits =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitsPerPixel);
+    return (bits + 31) / 32 * 4;
+}
+
+bool CheckSurfaceSize(std::int64_t width, std::int64_t height, int bitsPerPixel) {
+    const std::int64_t rows = height < 0 ? -height : height;
+    const std::string size = std::to_string(width) + " x " + std::to_string(rows);
+    if (width < 1 || rows < 1 || bitsPerPixel < 1 || bitsPerPixel > 32) {
+        NoteLoadFailure("the picture has no pixels (" + size + " at " +
+                        std::to_string(bitsPerPixel) + " bits)");
+        return false;
+    }
+    if (width > kMaxSurfaceSide || rows > kMaxSurfaceSide ||
+        SurfaceStride(width, bitsPerPixel) * static_cast<std::uint64_t>(rows) > kMaxSurfaceBytes) {
+        NoteLoadFailure("the picture's " + size +
+                        " pixels are more than the display surface holds");
+        return false;
+    }
+    return true;
+}
+
+void ClearSurface() {
+    DeleteBitmap();
+    ResetSurfaceHeader();
+    PlacePicture(View.PaneRect);
+}
 
 void NewSurface() {
     DeleteBitmap();

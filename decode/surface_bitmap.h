@@ -3,10 +3,22 @@
 
 #include <cstdint>
 
+// Whether a surface of width x height pixels (a negative height: rows top-down) at
+// bitsPerPixel may be made: at least one pixel, at most 65535 a side and 1 GiB of pixel
+// memory. When not, the reason is noted as the load's failure. Readers check before they
+// allocate anything for the picture.
+bool CheckSurfaceSize(std::int64_t width, std::int64_t height, int bitsPerPixel);
+
+// The bytes of one surface row of that width and depth, padded to a multiple of 4.
+std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel);
+
 // Replaces the surface bitmap with a DIB section made from the header and selects it into the
 // surface context. When none can be made (a zero or too large size) the surface holds no
 // picture: bits is null, the header reads 0 x 0, and a load that draws shows the empty pane.
 void NewSurface();
+
+// Deletes the bitmap: the surface holds no picture (header 0 x 0, placed in the pane).
+void ClearSurface();
 
 // rgb: count colours (at most 256) of red, green, blue bytes. They become the bitmap's colour
 // table and the new logical palette, selected into the view context and realised.

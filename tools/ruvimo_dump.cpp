@@ -1,23 +1,26 @@
 // ruvimo-dump FILE OUT.ppm [--time]: loads FILE headless through the program's load dispatcher,
 // without drawing, and writes the display surface as a binary PPM; --time prints the load's
-// wall time on stderr. The program runs on a private drive map, settings and temporary
-// directory, so the user's own are never read or written.
+// wall time on stderr. Exits 0 when it wrote the picture; otherwise 1, with one line on stderr
+// that says why the file shows no picture, and no OUT file. The program runs on a private
+// drive map, settings and temporary directory, so the user's own are never read or written.
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
+#include "decode/display_surface.h"
+#include "decode/load_failure.h"
 #include "decode/load_picture.h"
 #include "decode/surface_ppm.h"
-#include "platform/message_box_hook.h"
-#include "shell/startup.h"
-#include "state/shell_state.h"
+#include "state/restart_request.h"
+#include "tools/headless_program.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,31 +46,21 @@ bool ParseArguments(int argc, char** argv, Arguments* args) {
     return true;
 }
 
-// A fresh folder for the settings and the temporary directory; removed at exit.
-std::filesystem::path MakeWorkFolder() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/ruvimo-dump-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        return {};
-    for (const char* sub : {"/tmp", "/windir", "/runtime"})
-        mkdir((pattern + sub).c_str(), 0700);
-    return pattern;
-}
-
-// c: is the file's folder, z: the work folder, which holds the temporary and runtime
-// directories.
-void PointProgramAt(const std::filesystem::path& folder, const std::filesystem::path& work) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const std::string drives = "c=" + folder.string() + ";z=" + work.string();
-    setenv("RUVIMO_DRIVES", drives.c_str(), 1);
-    setenv("RUVIMO_TMPDIR", (work / "tmp").c_str(), 1);
-    setenv("RUVIMO_WINDIR", (work / "windir").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (work / "runtime").c_str(), 0);
-    // Nobody is there to answer a message box: its text goes to stderr.
-    platform::SetMessageBoxHook([](const std::string& text, const std::string& caption, UINT) {
-        std::fprintf(stderr, "ruvimo-dump: %s: %s\n", caption.c_str(), text.c_str());
-        return IDOK;
-    });
+// Why the host file cannot be loaded at all; empty when it can be read.
+std::string UnreadableReason(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "no such file";
+    if (error)
+        return error.message();
+    if (status.type() != std::filesystem::file_type::regular)
+        return "not a regular file";
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::string("cannot be read: ") + std::strerror(errno);
+    close(fd);
+    return {};
 }
 
 int FindEntry(const std::string& name) {
@@ -77,31 +70,70 @@ int FindEntry(const std::string& name) {
     return -1;
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+std::string KindReason(std::int32_t kind) {
+    switch (kind) {
+    case KindIcons:
+        return "an executable or icon file: the program shows its icons, not a picture";
+    case KindNoReader:
+        return "a kind of picture the program has no reader for";
+    default:
+        return IsPictureKind(kind)
+                   ? ""
+                   : "not a picture the program reads (its first bytes match no kind)";
+    }
 }
 
-// Loads the entry and writes the surface; the exit code.
-int Dump(const Arguments& args, const std::string& name) {
-    const int index = FindEntry(name);
-    if (index < 0) {
-        std::fprintf(stderr, "ruvimo-dump: %s: not listed in its folder\n", args.file.c_str());
-        return 1;
-    }
+// Loads the entry; why it shows no picture, empty when the surface holds it.
+std::string Load(int index, const Arguments& args) {
     const auto start = std::chrono::steady_clock::now();
-    LoadPicture(index, false);
+    try {
+        LoadPicture(index, false);
+    } catch (const RestartRequest&) {
+        // the library refused the file; its message is the load's failure
+    }
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (args.time)
         std::fprintf(stderr, "%.3f ms\n", took.count());
-    const std::int32_t kind = Table.storage[index].Kind;
-    const std::string ppm = IsPictureKind(kind) && kind != KindNoReader ? SurfacePpm() : "";
-    if (ppm.empty()) {
-        std::fprintf(stderr, "ruvimo-dump: %s: no picture (kind %d)\n", args.file.c_str(), kind);
+    const std::string kindReason = KindReason(Table.storage[index].Kind);
+    if (!kindReason.empty())
+        return kindReason;
+    if (const std::string failure = LoadFailure(); !failure.empty())
+        return failure;
+    if (Surface.bitmap && Surface.header.biWidth > 0 && Surface.header.biHeight > 0)
+        return {};
+    const std::string box = HeadlessProgram::LastBox();
+    return box.empty() ? "the reader left no picture (kind " +
+                             std::to_string(Table.storage[index].Kind) + ")"
+                       : box;
+}
+
+bool WritePicture(const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (WriteSurfacePpm(out) && out.flush())
+        return true;
+    out.close();
+    std::remove(path.c_str());
+    return false;
+}
+
+int Dump(const Arguments& args) {
+    if (const std::string reason = UnreadableReason(args.file); !reason.empty()) {
+        std::fprintf(stderr, "ruvimo-dump: %s: %s\n", args.file.c_str(), reason.c_str());
         return 1;
     }
-    if (!WriteFile(args.out, ppm)) {
+    const std::filesystem::path file = std::filesystem::canonical(args.file);
+    HeadlessProgram program;
+    if (!program.Start(file.parent_path())) {
+        std::fprintf(stderr, "ruvimo-dump: %s\n", program.Failure().c_str());
+        return 1;
+    }
+    const int index = FindEntry(file.filename().string());
+    const std::string reason = index < 0 ? "a name the program does not list" : Load(index, args);
+    if (!reason.empty()) {
+        std::fprintf(stderr, "ruvimo-dump: %s: %s\n", args.file.c_str(), reason.c_str());
+        return 1;
+    }
+    if (!WritePicture(args.out)) {
         std::fprintf(stderr, "ruvimo-dump: cannot write %s\n", args.out.c_str());
         return 1;
     }
@@ -116,24 +148,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ruvimo-dump FILE OUT.ppm [--time]\n");
         return 2;
     }
-    std::error_code error;
-    const std::filesystem::path file = std::filesystem::canonical(args.file, error);
-    if (error || !std::filesystem::is_regular_file(file)) {
-        std::fprintf(stderr, "ruvimo-dump: %s: no such file\n", args.file.c_str());
-        return 1;
-    }
-    const std::filesystem::path work = MakeWorkFolder();
-    if (work.empty()) {
-        std::fprintf(stderr, "ruvimo-dump: cannot make a work folder\n");
-        return 1;
-    }
-    PointProgramAt(file.parent_path(), work);
-    int code = 1;
-    if (StartProgram(GetModuleHandleA(nullptr), SW_HIDE))
-        code = Dump(args, file.filename().string());
-    else
-        std::fprintf(stderr, "ruvimo-dump: the program's windows could not be made\n");
-    DestroyWindow(Shell.MainWindow);
-    std::filesystem::remove_all(work, error);
-    return code;
+    return Dump(args);
 }

@@ -4,8 +4,8 @@
 
 #include "decode/background_decode.h"
 #include "decode/decode_control.h"
+#include "decode/jpeg_decode.h"
 #include "decode/load_picture.h"
-#include "decode/readers.h"
 #include "shell/startup.h"
 #include "state/browsing_state.h"
 #include "state/restart_request.h"

@@ -1,6 +1,8 @@
 #include "decode/background_decode.h"
 #include "decode/decode_control.h"
-#include "decode/jpeg_errors.h"
+#include "decode/load_failure.h"
+#include "decode/reader_errors.h"
+#include "state/view_state.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 #include <jerror.h>
@@ -10,7 +12,7 @@ namespace {
 class ReaderErrorsTest : public JpegProgramTest {};
 
 // A reader's warning, then its fatal error, raised under a compression object the way the
-// GIF, Targa and PPM readers raise them. Answers whether the error exit left the call.
+// Targa and PPM conversion raises them. Answers whether the error exit left the call.
 bool RaiseReaderMessages(int warning, int error) {
     jpeg_compress_struct c;
     std::jmp_buf restart;
@@ -46,6 +48,71 @@ TEST_F(ReaderErrorsTest, MessagesCarryTheirCodeAndTheExitMarksTheDecodeStopped) 
     EXPECT_TRUE(RaiseReaderMessages(1001, 1002));
     ShowPendingLibraryMessage();
     EXPECT_EQ(boxes.Shown().size(), 2u) << "loads that do not draw show no message";
+}
+
+TEST_F(ReaderErrorsTest, ACompressionObjectShowsTheReadersTexts) {
+    StartOnFiles();
+    ReportFlag = true;
+    EXPECT_TRUE(RaiseReaderMessages(GifStrayByte, TargaUnsupported));
+    ShowPendingLibraryMessage();
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[0].text, "The GIF file holds a stray byte 0x00 before its picture");
+    EXPECT_EQ(boxes.Shown()[1].text, "The Targa file is of a kind this program does not read");
+}
+
+// The state a reader step works on: what it got to, for the test to see.
+int stepReached;
+
+void WarnTwiceTraceThenFail() {
+    stepReached = 1;
+    ReaderTrace(GifImageTrace, {3, 2, 4});
+    ReaderWarning(GifDataEnded);
+    ReaderWarning(GifBadCode);
+    stepReached = 2;
+    ReaderError(GifCodeSizeBad, {12});
+}
+
+void RunsThrough() {
+    stepReached = 3;
+}
+
+TEST_F(ReaderErrorsTest, AStepRaisesLikeTheLibraryAndAnErrorLeavesItForTheReadersFrame) {
+    StartOnFiles();
+    ReportFlag = true;
+    SetUpReaderErrors();
+    GifActive = true;
+    View.BlitBusy = 1;
+    ForgetLoadFailure();
+    EXPECT_FALSE(RunReaderStep(WarnTwiceTraceThenFail));
+    EXPECT_EQ(stepReached, 2) << "nothing after the error ran";
+    EXPECT_FALSE(GifActive);
+    EXPECT_EQ(View.BlitBusy, 0);
+    EXPECT_EQ(DecodeControl, StopRequested);
+    EXPECT_EQ(LoadFailure(), "The GIF picture's code size 12 is not one of 2 to 11");
+    ShowPendingLibraryMessage();
+    ASSERT_EQ(boxes.Shown().size(), 2u) << "the first warning and the error; no trace";
+    EXPECT_EQ(boxes.Shown()[0].text, "The GIF picture data ends before the picture is complete");
+    EXPECT_EQ(boxes.Shown()[1].text, "The GIF picture's code size 12 is not one of 2 to 11");
+
+    EXPECT_TRUE(RunReaderStep(RunsThrough));
+    EXPECT_EQ(stepReached, 3);
+}
+
+TEST_F(ReaderErrorsTest, EveryCodeTheReadersRaiseHasATextOfItsOwn) {
+    const int raised[] = {1013, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024,
+                          1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1035, 1036, 1037};
+    SetUpReaderErrors();
+    jpeg_common_struct object{};
+    object.err = &ReaderErrors.manager;
+    for (int code = FirstReaderMessage; code <= LastReaderMessage; ++code) {
+        ReaderErrors.manager.msg_code = code;
+        char text[JMSG_LENGTH_MAX];
+        ReaderErrors.manager.format_message(&object, text);
+        const bool listed =
+            std::find(std::begin(raised), std::end(raised), code) != std::end(raised);
+        EXPECT_EQ(std::string(text).starts_with("Bogus message code"), !listed)
+            << code << ": " << text;
+    }
 }
 
 } // namespace

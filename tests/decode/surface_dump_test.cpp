@@ -2,6 +2,8 @@
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 
+#include <sstream>
+
 namespace {
 
 using namespace surface_test;
@@ -10,6 +12,12 @@ class SurfaceDump : public ProgramTest {
   protected:
     void SetUp() override { Start(); }
 };
+
+// What WriteSurfacePpm writes; empty when it writes nothing.
+std::string SurfacePpm() {
+    std::ostringstream out;
+    return WriteSurfacePpm(out) ? out.str() : "";
+}
 
 std::string RgbOf(COLORREF c) {
     return {static_cast<char>(GetRValue(c)), static_cast<char>(GetGValue(c)),
@@ -46,6 +54,18 @@ TEST_F(SurfaceDump, ASurfaceWithoutAPictureGivesNothing) {
     SetHeader(70000, 10, 24);
     NewSurface();
     EXPECT_EQ(SurfacePpm(), "") << "after a bitmap that could not be made";
+}
+
+TEST_F(SurfaceDump, APictureTallerThanOneBandIsWrittenWhole) {
+    MakePatternSurface(1500, 1000);
+    const std::string ppm = SurfacePpm();
+    const std::string header = "P6\n1500 1000\n255\n";
+    ASSERT_EQ(ppm.size(), header.size() + 1500u * 1000u * 3u);
+    for (const Spot& spot : {Spot(0, 0), Spot(1499, 0), Spot(7, 932), Spot(1499, 999)}) {
+        const std::size_t at = header.size() + (std::size_t(spot.second) * 1500 + spot.first) * 3;
+        EXPECT_EQ(ppm.substr(at, 3), RgbOf(PatternColor(spot.first, spot.second)))
+            << spot.first << ", " << spot.second;
+    }
 }
 
 } // namespace

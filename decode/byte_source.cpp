@@ -1,0 +1,126 @@
+#include "decode/byte_source.h"
+
+#include "platform/win_files.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// The most one platform read moves at a time.
+constexpr std::size_t kMostPerRead = std::size_t{1} << 30;
+
+} // namespace
+
+ByteSource::~ByteSource() {
+    Close();
+}
+
+bool ByteSource::Open(const char* path) {
+    Close();
+    file_ = _lopen(path, OF_READ);
+    if (file_ == HFILE_ERROR)
+        return false;
+    const LONG end = _llseek(file_, 0, FILE_END);
+    size_ = end == HFILE_ERROR ? kUnknownSize : static_cast<std::uint64_t>(end);
+    if (_llseek(file_, 0, FILE_BEGIN) != 0) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void ByteSource::Close() {
+    if (file_ != HFILE_ERROR)
+        _lclose(file_);
+    file_ = HFILE_ERROR;
+    size_ = position_ = 0;
+    next_ = end_ = 0;
+}
+
+bool ByteSource::Refill(std::size_t wanted) {
+    std::memmove(buffer_, buffer_ + next_, end_ - next_);
+    end_ -= next_;
+    next_ = 0;
+    while (end_ < wanted) {
+        const UINT room = static_cast<UINT>(kBufferSize - end_);
+        const UINT got = _lread(file_, buffer_ + end_, room);
+        if (got == 0 || got > room)
+            return false;
+        end_ += got;
+        position_ += got;
+    }
+    return true;
+}
+
+bool ByteSource::ReadU16(std::uint16_t* out) {
+    if (end_ - next_ < 2 && !Refill(2))
+        return false;
+    platform::checked::ReadU16(Unread(), 0, out);
+    next_ += 2;
+    return true;
+}
+
+bool ByteSource::ReadU32(std::uint32_t* out) {
+    if (end_ - next_ < 4 && !Refill(4))
+        return false;
+    platform::checked::ReadU32(Unread(), 0, out);
+    next_ += 4;
+    return true;
+}
+
+bool ByteSource::ReadI32(std::int32_t* out) {
+    std::uint32_t raw = 0;
+    if (!ReadU32(&raw))
+        return false;
+    *out = static_cast<std::int32_t>(raw);
+    return true;
+}
+
+std::size_t ByteSource::Read(std::uint8_t* out, std::size_t count) {
+    std::size_t done = std::min(count, end_ - next_);
+    std::memcpy(out, buffer_ + next_, done);
+    next_ += done;
+    while (done < count && count - done >= kBufferSize) {
+        const std::size_t chunk = std::min(count - done, kMostPerRead);
+        const LONG got = _hread(file_, out + done, static_cast<LONG>(chunk));
+        if (got <= 0)
+            return done;
+        done += static_cast<std::size_t>(got);
+        position_ += static_cast<std::uint64_t>(got);
+    }
+    if (done < count) {
+        Refill(count - done);
+        const std::size_t rest = std::min(count - done, end_ - next_);
+        std::memcpy(out + done, buffer_ + next_, rest);
+        next_ += rest;
+        done += rest;
+    }
+    return done;
+}
+
+bool ByteSource::Skip(std::uint64_t count) {
+    const std::uint64_t from = Position();
+    if (count > kUnknownSize - from) {
+        SeekTo(size_);
+        return false;
+    }
+    return SeekTo(from + count);
+}
+
+bool ByteSource::SeekTo(std::uint64_t offset) {
+    const std::uint64_t bufferStart = position_ - end_;
+    if (offset >= bufferStart && offset <= position_) {
+        next_ = static_cast<std::size_t>(offset - bufferStart);
+        return true;
+    }
+    const bool inside = offset <= size_;
+    const std::uint64_t target = inside ? offset : size_;
+    next_ = end_ = 0;
+    if (target > static_cast<std::uint64_t>(LONG_MAX) ||
+        _llseek(file_, static_cast<LONG>(target), FILE_BEGIN) == HFILE_ERROR)
+        return false;
+    position_ = target;
+    return inside;
+}

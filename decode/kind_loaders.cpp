@@ -1,0 +1,61 @@
+#include "decode/kind_loaders.h"
+
+#include "catalog/file_kind.h"
+#include "decode/bmp_reader.h"
+#include "decode/gif_reader.h"
+#include "decode/icon_painting.h"
+#include "decode/jpeg_conversion.h"
+#include "decode/jpeg_reader.h"
+#include "decode/pcx_reader.h"
+#include "decode/surface_painting.h"
+#include "state/shell_state.h"
+
+#include <iterator>
+
+namespace {
+
+void ShowNothing(const char*, bool) {
+    PaintEmptyPane();
+}
+void ShowIcons(const char* path, bool) {
+    PaintIcons(path);
+}
+void LoadPcx(const char* path, bool) {
+    ReadPcx(path);
+}
+
+void LoadTarga(const char* path, bool displayNow) {
+    ConvertToJpeg(path, KindTarga);
+    ReadJpeg(Shell.TempJpegPath, displayNow);
+}
+
+void LoadPpm(const char* path, bool displayNow) {
+    ConvertToJpeg(path, KindPpm);
+    ReadJpeg(Shell.TempJpegPath, displayNow);
+}
+
+// One row per kind, in FileKind order. Kind 10 has none: nothing is loaded, and the answer
+// is false so that no caller takes the surface for this entry's picture.
+constexpr KindLoader kLoaders[] = {
+    {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
+    {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
+    {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
+    {KindGif, ReadGif, true},          {KindBmp, ReadBmp, true},
+    {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
+};
+
+constexpr bool InKindOrder() {
+    for (std::size_t i = 0; i < std::size(kLoaders); ++i)
+        if (kLoaders[i].kind != static_cast<std::int32_t>(i))
+            return false;
+    return std::size(kLoaders) == KindNoReader;
+}
+static_assert(InKindOrder(), "one row for each kind below KindNoReader, in FileKind order");
+
+} // namespace
+
+const KindLoader* LoaderOf(std::int32_t kind) {
+    if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(kLoaders)))
+        return nullptr;
+    return &kLoaders[kind];
+}

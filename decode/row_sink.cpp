@@ -1,0 +1,82 @@
+#include "decode/row_sink.h"
+
+#include "decode/display_surface.h"
+#include "decode/surface_bitmap.h"
+#include "decode/surface_painting.h"
+#include "decode/surface_placement.h"
+#include "state/view_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool RowSink::Begin(std::int32_t width, std::int32_t height, int bitsPerPixel) {
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bitsPerPixel);
+    header.biCompression = BI_RGB;
+    return Begin(header);
+}
+
+bool RowSink::Begin(const BITMAPINFOHEADER& header) {
+    stride_ = 0;
+    rows_ = 0;
+    if (!CheckSurfaceSize(header.biWidth, header.biHeight, header.biBitCount)) {
+        ShowNothing();
+        return false;
+    }
+    const std::uint64_t stride = SurfaceStride(header.biWidth, header.biBitCount);
+    const std::uint64_t used = (std::uint64_t{header.biBitCount} * header.biWidth + 7) / 8;
+    Surface.header = header;
+    Surface.header.biHeight = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    Surface.bitsPerPixel = header.biBitCount;
+    Surface.rowPad = static_cast<std::int32_t>(stride - used);
+    PlacePicture(View.PaneRect);
+    if (drawing_)
+        PaintFrame();
+    NewSurface();
+    if (!Surface.bits) {
+        if (drawing_)
+            PaintEmptyPane();
+        return false;
+    }
+    stride_ = static_cast<std::size_t>(stride);
+    rows_ = Surface.header.biHeight;
+    return true;
+}
+
+void RowSink::Palette(const std::uint8_t* rgb, int count) {
+    if (stride_ != 0)
+        InstallPalette(rgb, count);
+}
+
+std::span<std::uint8_t> RowSink::Row(std::int32_t r) {
+    if (r < 0 || r >= rows_)
+        return {};
+    return {Surface.bits + stride_ * static_cast<std::size_t>(rows_ - 1 - r), stride_};
+}
+
+void RowSink::Put(std::int32_t r, std::span<const std::uint8_t> bytes) {
+    const std::span<std::uint8_t> row = Row(r);
+    if (!row.empty())
+        std::memcpy(row.data(), bytes.data(), std::min(row.size(), bytes.size()));
+}
+
+std::span<std::uint8_t> RowSink::Pixels() {
+    return {Surface.bits, stride_ * static_cast<std::size_t>(rows_)};
+}
+
+void RowSink::Show() {
+    if (drawing_ && stride_ != 0)
+        CopyRows(0, Place.visibleHeight);
+}
+
+void RowSink::ShowNothing() {
+    stride_ = 0;
+    rows_ = 0;
+    ClearSurface();
+    if (drawing_)
+        PaintEmptyPane();
+}
