@@ -1,6 +1,7 @@
 # Checks the include lines of every .h and .cpp file outside tests/ and the build trees:
 #   - a program folder includes only its own folder and folders of lower layers;
-#   - bench/, tools/ and fuzz/ include any program folder, never tests/;
+#   - tools/ includes any program folder; bench/ and fuzz/ include those and tools/ (its
+#     headless start-up of the program); none of them includes tests/;
 #   - only platform/qt/ includes Qt headers (<Q...>), and nothing outside it includes its
 #     headers: the rest of the layer and the program stay Qt-free.
 # Run by ctest as
@@ -10,7 +11,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(developer_folders bench tools fuzz)
 
 string(REPLACE "," ";" layers "${LAYERS}")
 list(LENGTH layers top)
@@ -22,10 +22,10 @@ foreach(layer ${layers})
   endforeach()
   math(EXPR rank "${rank} + 1")
 endforeach()
-foreach(folder ${developer_folders})
-  set(rank_${folder} ${top})
-endforeach()
-math(EXPR rank_tests "${top} + 1")
+set(rank_tools ${top})
+math(EXPR rank_bench "${top} + 1")
+set(rank_fuzz ${rank_bench})
+math(EXPR rank_tests "${top} + 2")
 
 # The top-level folders that hold sources of ours: not hidden, not a build tree.
 file(GLOB entries RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)

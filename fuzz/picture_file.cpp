@@ -1,0 +1,56 @@
+#include "fuzz/picture_file.h"
+
+#include "catalog/directory_scan.h"
+#include "tools/headless_program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr const char* kName = "fuzz.bin";
+
+std::filesystem::path folder;
+
+void Write(const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(folder / kName, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void RemoveFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+// Started at the first input and kept to the end of the run: its windows are never
+// destroyed, since the run ends in exit().
+void StartOnce() {
+    static HeadlessProgram* program = nullptr;
+    if (program)
+        return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "ruvimo-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    folder = pattern;
+    std::atexit(RemoveFolder);
+    Write(nullptr, 0);
+    program = new HeadlessProgram;
+    if (!program->Start(folder)) {
+        std::fprintf(stderr, "%s\n", program->Failure().c_str());
+        std::abort();
+    }
+}
+
+} // namespace
+
+const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size) {
+    StartOnce();
+    Write(data, size);
+    return kName;
+}
+
+int FuzzPictureEntry() {
+    return FindEntryByName(kName);
+}

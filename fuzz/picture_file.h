@@ -1,0 +1,13 @@
+// What the picture fuzz targets share: the program started headless once (as ruvimo-dump
+// starts it) on a folder of its own, holding the one file each input is written to.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Writes the input to the file "fuzz.bin" in the program's folder (c:\, the current
+// directory) and answers its name, for a reader's entry point (ReadGif(name, false), ...).
+const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size);
+
+// The file's entry in the entry table, for LoadPicture.
+int FuzzPictureEntry();
