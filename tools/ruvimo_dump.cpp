@@ -112,7 +112,9 @@ bool WritePicture(const std::string& path) {
     if (WriteSurfacePpm(out) && out.flush())
         return true;
     out.close();
-    std::remove(path.c_str());
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error))
+        std::filesystem::remove(path, error);
     return false;
 }
 
