@@ -79,6 +79,8 @@ bool ByteSource::ReadI32(std::int32_t* out) {
 }
 
 std::size_t ByteSource::Read(std::uint8_t* out, std::size_t count) {
+    if (count == 0)
+        return 0;
     std::size_t done = std::min(count, end_ - next_);
     std::memcpy(out, buffer_ + next_, done);
     next_ += done;
