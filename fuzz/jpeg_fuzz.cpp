@@ -1,9 +1,9 @@
 // The JPEG path on arbitrary bytes, inside the whole program started headless as ruvimo-dump
 // starts it: the view pane's decode (StartJpegDecode and its thread, with its message boxes
 // answered at once) and the synchronous decode of loads that do not draw (DecodeJpeg). The
-// input's length picks the display rate, and every other input is stopped as soon as its
-// thread runs, as when the user selects another entry. After each input the decoder must be
-// idle and hold neither its object nor its file.
+// input's length picks the display rate and whether the view's decode is stopped as soon as
+// its thread runs, as when the user selects another entry. After each input the decoder must
+// be idle and hold neither its object nor its file.
 #include "decode/background_decode.h"
 #include "decode/decode_control.h"
 #include "decode/display_surface.h"
