@@ -44,7 +44,7 @@ void StartThread() {
     if (decodeThread)
         return;
     DecodeControl = Idle;
-    ReleaseJpegDecode();
+    LeaveNoJpegPicture();
     PaintEmptyPane();
 }
 

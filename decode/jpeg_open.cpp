@@ -7,23 +7,22 @@
 #include "decode/surface_placement.h"
 #include "state/view_state.h"
 
-namespace {
-
-bool LeaveNoPicture() {
+void LeaveNoJpegPicture() {
     ReleaseJpegDecode();
     ResetSurfaceHeader();
     PlacePicture(View.PaneRect);
-    return false;
 }
 
-} // namespace
-
 bool OpenJpegPicture(const char* path, void (*options)()) {
-    if (SkippedAfterRestart(path))
-        return LeaveNoPicture();
+    if (SkippedAfterRestart(path)) {
+        LeaveNoJpegPicture();
+        return false;
+    }
     if (!BeginJpegDecode(path)) {
-        if (!Jpeg.file)
-            return LeaveNoPicture();
+        if (!Jpeg.file) {
+            LeaveNoJpegPicture();
+            return false;
+        }
         AbandonJpegDecode(path);
     }
     if (!StartJpegDecompress(options))

@@ -6,3 +6,7 @@
 // nothing left open, when the file cannot be opened or the restart's reload skips it. A fatal
 // library error abandons the decode (AbandonJpegDecode).
 bool OpenJpegPicture(const char* path, void (*options)());
+
+// Releases the decoder and its file and empties the surface header, placing no picture in the
+// pane: a repaint then shows the empty pane and the title no size.
+void LeaveNoJpegPicture();

@@ -28,18 +28,18 @@ void StoreGrey(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
         out[0] = out[1] = out[2] = in[x];
 }
 
+// a x b / 255, rounded to the nearest.
 std::uint8_t Scaled(unsigned a, unsigned b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }
 
-// Files with an Adobe marker store CMYK inverted (0 = full ink), others plainly.
+// Every CMYK file is taken as stored inverted (0 = full ink), with or without an Adobe marker:
+// nearly all are written that way, and other decoders show them so.
 void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
-    const unsigned flip = Jpeg.object.saw_Adobe_marker ? 0 : 255;
     for (JDIMENSION x = 0; x < width; ++x, in += 4, out += 3) {
-        const unsigned k = in[3] ^ flip;
-        out[0] = Scaled(in[2] ^ flip, k);
-        out[1] = Scaled(in[1] ^ flip, k);
-        out[2] = Scaled(in[0] ^ flip, k);
+        out[0] = Scaled(in[2], in[3]);
+        out[1] = Scaled(in[1], in[3]);
+        out[2] = Scaled(in[0], in[3]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "state/settings.h"
 #include "state/view_state.h"
 #include "tests/decode/jpeg_program_fixture.h"
+#include "tests/decode/refused_threads.h"
 
 #include <filesystem>
 #include <string>
@@ -171,6 +172,30 @@ TEST_F(BackgroundDecode, SelectingAnotherEntryStopsTheDecodeAndClosesItsFileFirs
     EXPECT_TRUE(std::all_of(held.data.end() - 3 * 3000, held.data.end(), [](std::uint8_t b) {
         return b == 0;
     })) << "the last row was not decoded";
+}
+
+// The view's decode with no thread to run it: it is released at once, the pane stays light
+// grey (also when painted again, the title giving no size), and nothing waits for a thread.
+TEST_F(BackgroundDecode, AThreadThatCannotBeCreatedReleasesTheDecodeAndLeavesTheGreyPane) {
+    if (!RunsInProcessWith("DECODE_TEST_THREADS", "refused"))
+        return;
+    Write("pic.jpg", Compress(MakeSamples(kWidth, kHeight, 1)));
+    StartOnFiles();
+    surface_test::SizeViewPane(400, 300);
+    ASSERT_TRUE(RefuseNewThreads());
+    ShowByPaint("pic.jpg");
+    EXPECT_EQ(DecodeControl, Idle);
+    EXPECT_FALSE(Jpeg.created);
+    EXPECT_EQ(Jpeg.file, nullptr);
+    EXPECT_EQ(OpenFilesNamed("pic.jpg"), 0);
+    EXPECT_EQ(PaneAt(kLeft + 3, kTop + 3), kLightGrey);
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+    testdrv::Pump();
+    EXPECT_EQ(PaneAt(kLeft + 3, kTop + 3), kLightGrey) << "painted again";
+    EXPECT_EQ(testdrv::Title(Shell.MainWindow).find("Size"), std::string::npos);
+    EXPECT_FALSE(Load("0.txt", true));
+    EXPECT_TRUE(Load("pic.jpg", false)) << "the synchronous path needs no thread";
+    EXPECT_EQ(Surface.header.biWidth, kWidth);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(JpegCorpus, EveryFileDecodesAsTheReferenceDecoderDoesOrRestarts) {
     ReportFlag = false; // as LoadPicture sets it for these loads
     int files = 0;
     for (const auto& item : std::filesystem::recursive_directory_iterator(corpus + "/jpeg")) {
-        if (item.path().extension() != ".jpg")
+        if (item.path().extension() != ".jpg" && item.path().extension() != ".jpeg")
             continue;
         ++files;
         std::string path = "d:\\" + std::filesystem::relative(item.path(), corpus).string();

@@ -34,7 +34,8 @@ inline Samples MakeSamples(int width, int height, int components) {
     return s;
 }
 
-inline std::string Compress(const Samples& s, int quality = 90) {
+// adobeMarker false leaves the Adobe marker out of a CMYK file, as some writers do.
+inline std::string Compress(const Samples& s, int quality = 90, bool adobeMarker = true) {
     static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
                                             JCS_CMYK};
     jpeg_compress_struct c;
@@ -50,6 +51,7 @@ inline std::string Compress(const Samples& s, int quality = 90) {
     c.in_color_space = kSpaces[s.components];
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    c.write_Adobe_marker = c.write_Adobe_marker && adobeMarker;
     jpeg_start_compress(&c, TRUE);
     const std::size_t stride = static_cast<std::size_t>(s.width) * s.components;
     while (c.next_scanline < c.image_height) {

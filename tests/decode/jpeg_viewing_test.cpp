@@ -64,7 +64,7 @@ TEST_F(JpegViewing, TheSynchronousPathStoresTheFastPictureAsBlueGreenRedRows) {
     const LayoutCase cases[] = {
         {"colour.jpg", 101, 30, 3, 304},
         {"grey.jpg", 101, 30, 1, 304},
-        {"cmyk.jpg", 37, 20, 4, 112}, // Adobe's inverted CMYK, in true colour
+        {"cmyk.jpg", 37, 20, 4, 112},        // Adobe's inverted CMYK, in true colour
         {"photo.jpg", 6000, 4000, 3, 18000}, // wider than the library's 4096-pixel examples
     };
     for (const LayoutCase& c : cases)
@@ -79,6 +79,32 @@ TEST_F(JpegViewing, TheSynchronousPathStoresTheFastPictureAsBlueGreenRedRows) {
         EXPECT_TRUE(SurfaceColours() == reference) << c.name;
     }
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The library leaves CMYK samples as the file holds them; without an Adobe marker they are
+// still taken as inverted, so that the file shows the same picture as with one, the
+// picture djpeg shows.
+TEST_F(JpegViewing, ACmykPictureWithoutAnAdobeMarkerShowsAsOneWithTheMarker) {
+    const Samples s = MakeSamples(37, 20, 4);
+    const std::string marked = Compress(s), unmarked = Compress(s, 90, false);
+    ASSERT_NE(marked.find("Adobe"), std::string::npos);
+    ASSERT_EQ(unmarked.find("Adobe"), std::string::npos);
+    Write("marked.jpg", marked);
+    Write("unmarked.jpg", unmarked);
+    StartOnFiles();
+    const Rgb reference = Djpeg(Host("marked.jpg"), kFast);
+    ASSERT_TRUE(Djpeg(Host("unmarked.jpg"), kFast) == reference);
+    for (const char* name : {"marked.jpg", "unmarked.jpg"}) {
+        ASSERT_TRUE(Load(name, false)) << name;
+        EXPECT_TRUE(SurfaceColours() == reference) << name;
+        ShowByPaint(name);
+        WaitForDecode();
+        EXPECT_TRUE(SurfaceColours() == reference) << name << " in the view";
+        const std::uint8_t* topLeft = reference.data.data();
+        EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, Place.originX, Place.originY),
+                  RGB(topLeft[0], topLeft[1], topLeft[2]))
+            << name << " in the view";
+    }
 }
 
 struct QualityCase {
