@@ -188,24 +188,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, FileCommands, testing::ValuesIn(kCases),
                              return std::string(file.param.name);
                          });
 
+// Files "B" and "b", which the list shows alike; the entry of "B" current.
 class FileCommandsOnCaseTwins : public ProgramTest {
   protected:
-    int IndexOf(const char* foundName) const {
+    void SetUp() override {
+        Make(sandbox.Home(), "B");
+        Make(sandbox.Home(), "b");
+        Start();
         for (int i = 0; i < Table.Count; ++i)
-            if (std::string(Table.storage[i].FoundName) == foundName)
-                return i;
-        return -1;
+            if (std::string(Table.storage[i].FoundName) == "B")
+                Table.CurrentIndex = i;
+        ASSERT_STREQ(Table.storage[Table.CurrentIndex].FoundName, "B");
     }
 };
 
-// Two names the list shows alike: each entry stands for its own file, also once the file is
-// gone and the list has not caught up.
+// Each entry stands for its own file, also once the file is gone and the list has not caught
+// up.
 TEST_F(FileCommandsOnCaseTwins, DeletingOneTwiceLeavesTheOther) {
-    Make(sandbox.Home(), "B");
-    Make(sandbox.Home(), "b");
-    Start();
-    Table.CurrentIndex = IndexOf("B");
-    ASSERT_GE(Table.CurrentIndex, 0);
     testdrv::Key(Shell.MainWindow, VK_DELETE);
     testdrv::Key(Shell.MainWindow, VK_DELETE);
     testdrv::Pump();
@@ -213,11 +212,6 @@ TEST_F(FileCommandsOnCaseTwins, DeletingOneTwiceLeavesTheOther) {
 }
 
 TEST_F(FileCommandsOnCaseTwins, RenameActsOnTheTwinItWasOpenedOn) {
-    Make(sandbox.Home(), "B");
-    Make(sandbox.Home(), "b");
-    Start();
-    Table.CurrentIndex = IndexOf("B");
-    ASSERT_GE(Table.CurrentIndex, 0);
     testdrv::Key(Shell.MainWindow, VK_F2);
     testdrv::Pump();
     testdrv::TypeText("x\n");

@@ -27,16 +27,6 @@ class RenameBox : public ProgramTest {
     std::string Holds(const std::string& name) const {
         return testdrv::Sandbox::ReadFile(sandbox.Home() + "/" + name);
     }
-
-    // The box's rectangle in the main window's client area.
-    static RECT BoxPlace() {
-        RECT outer;
-        GetWindowRect(Rename.RenameEdit, &outer);
-        POINT origin = {0, 0};
-        ClientToScreen(Shell.MainWindow, &origin);
-        return {outer.left - origin.x, outer.top - origin.y, outer.right - origin.x,
-                outer.bottom - origin.y};
-    }
 };
 
 TEST_F(RenameBox, LiesOverTheNameColumnOfTheCurrentRowWithTheFocus) {
@@ -49,7 +39,7 @@ TEST_F(RenameBox, LiesOverTheNameColumnOfTheCurrentRowWithTheFocus) {
     ASSERT_TRUE(Rename.RenameActive);
     RECT client;
     GetClientRect(Shell.MainWindow, &client);
-    const RECT box = BoxPlace();
+    const RECT box = PlaceInMainWindow(Rename.RenameEdit);
     EXPECT_EQ(box.left, client.right - 330);
     EXPECT_EQ(box.top, 3 * kListRowHeight + 21);
     EXPECT_EQ(box.right - box.left, 200);

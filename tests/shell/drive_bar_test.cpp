@@ -27,15 +27,6 @@ class DriveBarTest : public ProgramTest {
     std::string DriveA() const { return sandbox.Root() + "/a"; }
     std::string DriveD() const { return sandbox.Root() + "/d"; }
 
-    // A window's rectangle in the main window's client area, and its text.
-    static RECT Place(HWND hwnd) {
-        RECT outer;
-        GetWindowRect(hwnd, &outer);
-        POINT origin = {0, 0};
-        ClientToScreen(Shell.MainWindow, &origin);
-        return {outer.left - origin.x, outer.top - origin.y, outer.right - origin.x,
-                outer.bottom - origin.y};
-    }
     // A click on a button, which takes the keyboard focus as a click on a control does on
     // the desktop.
     static void ClickButton(HWND button) {
@@ -66,7 +57,7 @@ TEST_F(DriveBarTest, HoldsAButtonPerDriveThenTheThumbnailAndSlideshowButtons) {
         ASSERT_TRUE(IsWindow(e.button));
         EXPECT_TRUE(IsWindowVisible(e.button));
         EXPECT_EQ(Text(e.button), e.text);
-        const RECT r = Place(e.button);
+        const RECT r = PlaceInMainWindow(e.button);
         EXPECT_EQ(r.left, e.left);
         EXPECT_EQ(r.top, 1);
         EXPECT_EQ(r.right - r.left, e.width);
