@@ -23,9 +23,9 @@ bool MoveTo(int index) {
 
 // After a step: scrolled by one row when scrolled is set, else the two rows drawn again.
 void ShowStep(bool scrolled) {
-    if (scrolled)
+    if (scrolled) {
         InvalidateRect(Shell.ListPane, nullptr, FALSE);
-    else {
+    } else {
         DrawListRow(Browse.PreviousIndex);
         DrawListRow(Table.CurrentIndex);
     }

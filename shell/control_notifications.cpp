@@ -7,8 +7,8 @@
 #include "state/shell_state.h"
 #include "state/thumb_button.h"
 
-// Each test is made whatever the ones before found. A click on a button leaves the keyboard
-// focus with the main window, where the keys are read.
+// A click on a button leaves the keyboard focus with the main window, where the keys are
+// read.
 void HandleControlNotification(HWND control, int code) {
     if (control == Rename.RenameEdit && code == EN_MAXTEXT)
         CommitRename();

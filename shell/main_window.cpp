@@ -50,7 +50,7 @@ void PaintTopStrip(HWND hwnd) {
     EndPaint(hwnd, &ps);
 }
 
-// The watcher ends before the table it has the interface thread rescan goes away.
+// The watcher is joined before the table its rescans rewrite is freed.
 void HandleDestroy() {
     StopDecode();
     StopWatcher();
