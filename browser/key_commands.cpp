@@ -1,5 +1,9 @@
 #include "browser/key_commands.h"
 
+#include "browser/delete_command.h"
+#include "browser/entry_commands.h"
+#include "browser/list_moves.h"
+#include "browser/rename_box.h"
 #include "browser/thumb_switch.h"
 #include "decode/background_decode.h"
 #include "platform/win32.h"
@@ -11,10 +15,20 @@ struct KeyCommand {
     void (*run)();
 };
 
-// Any other key does nothing.
+// Any other key does nothing; Home, End and Backspace are no commands.
 constexpr KeyCommand kKeyCommands[] = {
+    {VK_RETURN, OpenCurrentEntry},
     {VK_ESCAPE, StopDecode},
     {VK_SPACE, ToggleThumbnails},
+    {VK_PRIOR, PageBack},
+    {VK_NEXT, PageForward},
+    {VK_LEFT, StepBack},
+    {VK_UP, StepBack},
+    {VK_RIGHT, StepForward},
+    {VK_DOWN, StepForward},
+    {VK_INSERT, ToggleMark},
+    {VK_DELETE, DeleteCurrentFile},
+    {VK_F2, OpenRenameBox},
 };
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "browser/list_window.h"
 
+#include "browser/entry_commands.h"
 #include "browser/key_commands.h"
 #include "browser/list_drawing.h"
 #include "browser/picture_window.h"
 #include "browser/selection.h"
-#include "catalog/enter_directory.h"
 #include "catalog/file_entry.h"
-#include "catalog/file_kind.h"
 #include "state/browsing_state.h"
-#include "state/shell_state.h"
 
 namespace {
 
@@ -43,13 +41,7 @@ void HandleDoubleClick(LPARAM lParam) {
     if (Table.Count == 0)
         return;
     Table.CurrentIndex = RowAt(lParam);
-    const FileEntry& entry = Table.storage[Table.CurrentIndex];
-    if (entry.Kind == KindDirectory || entry.Kind == KindParent) {
-        OpenFolderEntry(Table.CurrentIndex);
-        return;
-    }
-    ShellExecuteA(Shell.MainWindow, "open", entry.Name, nullptr, Shell.CurrentDirectory,
-                  SW_SHOWNORMAL);
+    OpenEntry(Table.CurrentIndex);
 }
 
 void HandleRightDown(LPARAM lParam) {

@@ -83,6 +83,7 @@ void FillEntry(const WIN32_FIND_DATAA& found, FileEntry* entry) {
     entry->WriteTime = found.ftLastWriteTime;
     entry->Size = found.nFileSizeLow;
     std::snprintf(entry->Name, sizeof entry->Name, "%s", found.cFileName);
+    std::snprintf(entry->FoundName, sizeof entry->FoundName, "%s", found.cFileName);
     LowerAscii(entry->Name);
     CopyExtension(found.cFileName, entry->Ext);
     entry->Marked = 0;

@@ -1,7 +1,9 @@
 #include "catalog/enter_directory.h"
 
 #include "catalog/directory_scan.h"
+#include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
+#include "catalog/rescan.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 
@@ -10,17 +12,20 @@
 void EnterDirectory(const char* name) {
     SetCurrentDirectoryA(name);
     GetCurrentDirectoryA(sizeof Shell.CurrentDirectory, Shell.CurrentDirectory);
+    WatchCurrentDirectory();
     ScanDirectory();
+}
+
+void EnterDirectoryFromTop(const char* name) {
+    EnterDirectory(name);
+    Browse.ListTop = 0;
+    Browse.GridTop = 0;
+    ReloadPanes();
 }
 
 void OpenFolderEntry(int index) {
     // The scan rewrites the table, so the name is copied out of it first.
     char name[MAX_PATH];
     std::memcpy(name, Table.storage[index].Name, sizeof name);
-    EnterDirectory(name);
-    Browse.ListTop = 0;
-    Browse.GridTop = 0;
-    Browse.LoadPending = true;
-    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
-    InvalidateRect(Shell.ListPane, nullptr, FALSE);
+    EnterDirectoryFromTop(name);
 }

@@ -1,9 +1,14 @@
 // Making another directory the browsed one.
 #pragma once
 
-// name: relative to the current directory, or a drive such as "c:".
+// name: relative to the current directory, or a drive such as "c:". The directory watcher
+// follows it. A directory that cannot be entered leaves the current one, rescanned.
 void EnterDirectory(const char* name);
 
-// Enters the folder (or the parent) of table entry index and starts both panes afresh at
-// the top: the double-click on a folder in the list or in the grid.
+// EnterDirectory, then both panes start afresh at the top: the drive switch and opening a
+// folder.
+void EnterDirectoryFromTop(const char* name);
+
+// Enters the folder (or the parent) of table entry index from the top: Enter on a folder,
+// and the double-click on a folder in the list or in the grid.
 void OpenFolderEntry(int index);

@@ -2,8 +2,10 @@
 
 #include "browser/key_commands.h"
 #include "browser/title.h"
+#include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "decode/background_decode.h"
+#include "shell/control_notifications.h"
 #include "shell/menu_commands.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -48,8 +50,10 @@ void PaintTopStrip(HWND hwnd) {
     EndPaint(hwnd, &ps);
 }
 
+// The watcher is joined before the table its rescans rewrite is freed.
 void HandleDestroy() {
     StopDecode();
+    StopWatcher();
     SaveSettings();
     FreeBlocks();
     PostQuitMessage(0);
@@ -97,6 +101,9 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_DESTROY:
         HandleDestroy();
+        return 0;
+    case kDirectoryChanged:
+        RescanAfterChange();
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);

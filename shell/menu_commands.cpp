@@ -45,6 +45,3 @@ void RunMenuCommand(int command) {
         if (action.command == command)
             action.run();
 }
-
-// The main window has no controls whose notifications it answers.
-void HandleControlNotification(HWND, int) {}

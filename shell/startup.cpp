@@ -3,7 +3,9 @@
 #include "browser/list_window.h"
 #include "browser/thumb_cells.h"
 #include "browser/view_window.h"
-#include "catalog/directory_scan.h"
+#include "catalog/directory_watcher.h"
+#include "catalog/drive_bar.h"
+#include "catalog/rescan.h"
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "state/browsing_state.h"
@@ -116,17 +118,16 @@ bool StartProgram(HINSTANCE instance, int showCommand) {
     ComputePaneGeometry();
     LoadSettings();
     RememberDirectories();
+    BuildDriveBar();
     EnterLastDirectory();
+    StartWatcher(Shell.MainWindow);
     UpdateWindow(Shell.MainWindow);
     RestartPoint();
     return true;
 }
 
 void RestartPoint() {
-    ScanDirectory();
-    Browse.LoadPending = true;
-    InvalidateRect(Shell.ListPane, nullptr, FALSE);
-    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+    Rescan();
 }
 
 int RunMessageLoop() {

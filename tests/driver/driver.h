@@ -4,6 +4,7 @@
 
 #include "platform/win32.h"
 
+#include <functional>
 #include <string>
 
 namespace testdrv {
@@ -13,6 +14,9 @@ namespace testdrv {
 void Pump();
 // Pumps while ms milliseconds pass, so that timers come due.
 void PumpFor(int ms);
+// Pumps until done() holds or timeoutMs milliseconds have passed; whether it held. For work
+// of other threads and processes (the directory watcher, a file copied in).
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 // Whether a WM_QUIT was met by Pump, and its code.
 bool QuitSeen(int* code = nullptr);
 

@@ -4,13 +4,30 @@ namespace e2e {
 namespace {
 
 constexpr int kStripHeight = 20;
-// Two drive buttons of 20 pixels, then "Thumbnails off" (80) and "Slideshow" (60), from
-// y = 1, 18 high.
-constexpr Rect kDriveBar{0, 1, 2 * 20 + 80 + 60, 18};
+// The buttons of the drive bar, from y = 1, 18 high: c: and z:, 20 pixels each, then
+// "Thumbnails off" (80) and "Slideshow" (60).
+constexpr int kButtonTop = 1;
+constexpr int kButtonHeight = 18;
+constexpr int kButtonWidths[] = {20, 20, 80, 60};
+// A push button's edge, as the platform's style draws it in this palette, and the pixels of
+// each rounded corner that it leaves out of the straight edges.
+constexpr std::uint32_t kButtonEdge = 0xABABAB;
+constexpr int kCorner = 3;
 
 void DrawPane(Image& image, const Rect& pane, std::uint32_t inside) {
     image.Fill(pane, kBlack);
     image.Fill(PaneClient(pane), inside);
+}
+
+// The button's straight edges; its face, label and corners are not compared.
+void DrawButton(Image& image, int left, int width) {
+    const int bottom = kButtonTop + kButtonHeight - 1;
+    const int straight = kButtonHeight - 2 * kCorner;
+    image.Fill({left, kButtonTop, width, kButtonHeight}, kAnyColour);
+    image.Fill({left + kCorner, kButtonTop, width - 2 * kCorner, 1}, kButtonEdge);
+    image.Fill({left + kCorner, bottom, width - 2 * kCorner, 1}, kButtonEdge);
+    image.Fill({left, kButtonTop + kCorner, 1, straight}, kButtonEdge);
+    image.Fill({left + width - 1, kButtonTop + kCorner, 1, straight}, kButtonEdge);
 }
 
 } // namespace
@@ -35,7 +52,11 @@ Rect ListRow(int width, int height, int n) {
 Image EmptyLayout(int width, int height) {
     Image image(width, height, kWhite);
     image.Fill({0, 1, width, kStripHeight - 1}, kLightGrey);
-    image.Fill(kDriveBar, kAnyColour);
+    int left = 0;
+    for (int buttonWidth : kButtonWidths) {
+        DrawButton(image, left, buttonWidth);
+        left += buttonWidth;
+    }
     DrawPane(image, ViewPane(width, height), kLightGrey);
     DrawPane(image, ListPane(width, height), kWhite);
     return image;

@@ -15,8 +15,9 @@ Rect PaneClient(const Rect& pane);
 Rect ListRow(int width, int height, int n);
 
 // The client area as it must look before anything is listed or shown: the light grey
-// strip with its white top line, white margins, black pane borders, a light grey view pane
-// and a white list. The drive bar's buttons (drives c: and z:) are not compared.
+// strip with its white top line and the drive bar's buttons (drives c: and z:, then the
+// thumbnail and slideshow buttons; their edges are compared, not their faces), white
+// margins, black pane borders, a light grey view pane and a white list.
 Image EmptyLayout(int width, int height);
 
 } // namespace e2e

@@ -29,6 +29,15 @@ void ProgramTest::MakeDirectory(const std::string& relative) {
     ASSERT_EQ(mkdir((sandbox.Home() + "/" + relative).c_str(), 0700), 0);
 }
 
+RECT ProgramTest::PlaceInMainWindow(HWND child) {
+    RECT outer;
+    GetWindowRect(child, &outer);
+    POINT origin = {0, 0};
+    ClientToScreen(Shell.MainWindow, &origin);
+    return {outer.left - origin.x, outer.top - origin.y, outer.right - origin.x,
+            outer.bottom - origin.y};
+}
+
 void ProgramTest::Start() {
     ASSERT_TRUE(StartProgram(GetModuleHandleA(nullptr), SW_SHOW));
     testdrv::Pump();

@@ -15,6 +15,9 @@ class ProgramTest : public testing::Test {
                   int day = 1, int hour = 0, int minute = 0, int second = 0);
     void MakeDirectory(const std::string& relative);
 
+    // Where a child of the main window lies in its client area.
+    static RECT PlaceInMainWindow(HWND child);
+
     // Start-up up to the message loop, then everything it queued.
     void Start();
     void TearDown() override;

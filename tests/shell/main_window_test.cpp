@@ -3,16 +3,6 @@
 
 namespace {
 
-// Where a pane lies in the main window's client area.
-RECT PanePlace(HWND pane) {
-    RECT outer;
-    GetWindowRect(pane, &outer);
-    POINT origin = {0, 0};
-    ClientToScreen(Shell.MainWindow, &origin);
-    return {outer.left - origin.x, outer.top - origin.y, outer.right - origin.x,
-            outer.bottom - origin.y};
-}
-
 class MainWindow : public ProgramTest {};
 
 TEST_F(MainWindow, PanesFollowTheLayoutAtEverySize) {
@@ -24,8 +14,8 @@ TEST_F(MainWindow, PanesFollowTheLayoutAtEverySize) {
         GetClientRect(Shell.MainWindow, &client);
         ASSERT_EQ(client.right, size.cx);
         ASSERT_EQ(client.bottom, size.cy);
-        RECT view = PanePlace(Shell.ViewPane);
-        RECT list = PanePlace(Shell.ListPane);
+        RECT view = PlaceInMainWindow(Shell.ViewPane);
+        RECT list = PlaceInMainWindow(Shell.ListPane);
         EXPECT_EQ(view.left, 2);
         EXPECT_EQ(view.top, 20);
         EXPECT_EQ(view.right - view.left, size.cx - 354);

@@ -1,0 +1,7 @@
+// Deleting the current file from the keyboard.
+#pragma once
+
+// Stops a decode, asks first when ConfirmFlag is set, leaves the neighbour's name in
+// ReselectName and deletes the file outright. The directory watcher's rescan then removes
+// the entry and selects the neighbour.
+void DeleteCurrentFile();

@@ -1,0 +1,4 @@
+// The full-screen slideshow.
+#pragma once
+
+void StartSlideshow();
