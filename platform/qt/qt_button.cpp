@@ -2,7 +2,7 @@
 // Qt's buttons, and group boxes.
 #include "platform/control_backend.h"
 #include "platform/controls/control_button_kind.h"
-#include "platform/controls/control_radio_group.h"
+#include "platform/controls/control_groups.h"
 #include "platform/qt/qt_button_group_frame.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/qt/qt_window.h"
@@ -127,6 +127,10 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return GetCheck(hwnd);
     case BM_SETCHECK:
         SetCheck(hwnd, wParam);
+        return 0;
+    case BM_CLICK:
+        if (auto* button = qt::ControlWidget<QAbstractButton>(hwnd))
+            button->click();
         return 0;
     }
     return qt::DefControlProc(hwnd, message, wParam, lParam);
