@@ -2,6 +2,7 @@
 
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
+#include "shell/preferences_dialog.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -32,10 +33,9 @@ struct MenuAction {
 
 // The other items of the menu do nothing.
 constexpr MenuAction kMenuActions[] = {
-    {CmdUnmarkAll, UnmarkAllFiles},
-    {CmdMarkAll, MarkAllFiles},
-    {CmdIdentifyAll, IdentifyAllFiles},
-    {CmdExit, Exit},
+    {CmdUnmarkAll, UnmarkAllFiles},          {CmdMarkAll, MarkAllFiles},
+    {CmdIdentifyAll, IdentifyAllFiles},      {CmdExit, Exit},
+    {CmdPreferences, ShowPreferencesDialog},
 };
 
 } // namespace
