@@ -11,6 +11,7 @@ using SHORT = std::int16_t;
 using DWORD = std::uint32_t;
 using LONG = std::int32_t; // 32 bits as on the platform, not the host's long
 using ULONG = std::uint32_t;
+using ULONG_PTR = std::uintptr_t;
 using UINT = unsigned int;
 using INT = int;
 using BOOL = int;
