@@ -5,7 +5,7 @@
 #include "platform/help/help_search.h"
 #include "platform/help_backend.h"
 #include "platform/messages/ui_thread_internal.h"
-#include "platform/win_controls.h"
+#include "platform/win_window.h"
 
 #include <cstring>
 
@@ -14,9 +14,10 @@ namespace {
 
 constexpr std::size_t kMaxKeyword = 255;
 
+// The help viewer's own box: a modal one would run a loop here, with the working
+// directory the caller set for the help file still in force.
 void Tell(HWND owner, const std::string& text) {
-    MessageBoxA(IsWindow(owner) ? owner : nullptr, text.c_str(), "Help",
-                MB_OK | MB_ICONEXCLAMATION);
+    ShowHelpProblem(IsWindow(owner) ? owner : nullptr, text);
 }
 
 std::string Quoted(const std::string& s) {

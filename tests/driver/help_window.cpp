@@ -1,6 +1,7 @@
 #include "tests/driver/help_window.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
@@ -29,6 +30,14 @@ bool LinkPoint(QTextBrowser* browser, const QString& text, QPoint* at) {
             return true;
         }
     return false;
+}
+
+QMessageBox* ProblemBox() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = dynamic_cast<QMessageBox*>(top);
+            box && box->isVisible() && box->windowTitle() == QStringLiteral("Help"))
+            return box;
+    return nullptr;
 }
 
 void Send(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -72,6 +81,16 @@ bool ClickHelpButton(const std::string& text) {
 void CloseHelpWindow() {
     if (QTextBrowser* browser = Browser())
         browser->window()->close();
+}
+
+std::string HelpProblem() {
+    QMessageBox* box = ProblemBox();
+    return box ? box->text().toStdString() : std::string();
+}
+
+void CloseHelpProblem() {
+    if (QMessageBox* box = ProblemBox())
+        box->close();
 }
 
 } // namespace testdrv

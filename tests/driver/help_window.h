@@ -20,4 +20,8 @@ bool ClickHelpButton(const std::string& text);
 // Closes the help window, as its close button does.
 void CloseHelpWindow();
 
+// The text of the help viewer's message box while it is open, else empty; and closing it.
+std::string HelpProblem();
+void CloseHelpProblem();
+
 } // namespace testdrv

@@ -5,7 +5,6 @@
 #include "platform/win32.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/help_window.h"
-#include "tests/driver/message_box_hook.h"
 #include "tests/driver/sandbox.h"
 
 #include <filesystem>
@@ -38,6 +37,7 @@ class WinHelp : public testing::Test {
     }
     void TearDown() override {
         testdrv::CloseHelpWindow();
+        testdrv::CloseHelpProblem();
         testdrv::Pump();
     }
     void Write(const std::string& relative, const std::string& text) {
@@ -45,7 +45,6 @@ class WinHelp : public testing::Test {
     }
 
     testdrv::Sandbox sandbox;
-    testdrv::MessageBoxScript boxes;
 };
 
 TEST_F(WinHelp, OpensTheFileOfTheCurrentDirectoryAtTheContextNumber) {
@@ -56,7 +55,7 @@ TEST_F(WinHelp, OpensTheFileOfTheCurrentDirectoryAtTheContextNumber) {
     EXPECT_TRUE(shown.open);
     EXPECT_EQ(shown.topic, "contents");
     EXPECT_EQ(shown.title, "Test Help - Contents");
-    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(testdrv::HelpProblem(), "");
 }
 
 TEST_F(WinHelp, OpensAtTheKeywordIgnoringItsCase) {
@@ -102,28 +101,25 @@ TEST_F(WinHelp, TheCurrentDirectoryComesBeforeTheInstalledFolder) {
     Write("home/guide.hlp", "@ruvimo-help 1\n@title Home Help\n@topic 1 home\n");
     EXPECT_TRUE(WinHelpA(nullptr, "guide.hlp", HELP_CONTEXT, 1));
     EXPECT_EQ(testdrv::HelpWindow().topic, "home");
-    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(testdrv::HelpProblem(), "");
 }
 
 TEST_F(WinHelp, AMissingFileIsToldWithEveryPlaceLookedIn) {
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     platform::SetInstalledHelpFolder("../share/help");
     EXPECT_FALSE(WinHelpA(nullptr, "missing.hlp", HELP_CONTEXT, 1));
-    ASSERT_EQ(boxes.Shown().size(), 1u);
     const std::string expected =
         "Cannot find the help file \"missing.hlp\". It was looked for in:\nc:\\\n" + exe + "\n" +
         (std::filesystem::path(exe) / "../share/help").lexically_normal().string();
-    EXPECT_EQ(boxes.Shown()[0].text, expected);
-    EXPECT_EQ(boxes.Shown()[0].caption, "Help");
+    EXPECT_EQ(testdrv::HelpProblem(), expected);
     EXPECT_FALSE(testdrv::HelpWindow().open);
 }
 
 TEST_F(WinHelp, APathIsLookedForOnlyWhereItPoints) {
     Write("installed/guide.hlp", kBook);
     EXPECT_FALSE(WinHelpA(nullptr, "sub\\guide.hlp", HELP_CONTEXT, 1));
-    ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(
-        boxes.Shown()[0].text,
+        testdrv::HelpProblem(),
         "Cannot find the help file \"sub\\guide.hlp\". It was looked for in:\nsub\\guide.hlp");
 }
 
@@ -146,13 +142,12 @@ TEST_F(WinHelp, AFileThatIsNoHelpFileOrLacksTheTopicIsTold) {
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(WinHelpA(nullptr, c.file, c.command, c.data)) << c.file;
-        ASSERT_FALSE(boxes.Shown().empty());
-        EXPECT_NE(boxes.Shown().back().text.find(c.told), std::string::npos)
-            << boxes.Shown().back().text;
-        EXPECT_NE(boxes.Shown().back().text.find(sandbox.Home() + "/" + c.file), std::string::npos)
-            << "names the file it read";
+        const std::string told = testdrv::HelpProblem();
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find(sandbox.Home() + "/" + c.file), std::string::npos)
+            << "names the file it read: " << told;
+        testdrv::CloseHelpProblem();
     }
-    EXPECT_EQ(boxes.Shown().size(), std::size(cases));
     EXPECT_FALSE(testdrv::HelpWindow().open);
     EXPECT_FALSE(WinHelpA(nullptr, "guide.hlp", 0x0002, 0)) << "a command it does not know";
 }
