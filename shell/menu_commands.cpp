@@ -2,6 +2,8 @@
 
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
+#include "shell/about_box.h"
+#include "shell/help_commands.h"
 #include "shell/preferences_dialog.h"
 #include "state/shell_state.h"
 
@@ -33,9 +35,13 @@ struct MenuAction {
 
 // The other items of the menu do nothing.
 constexpr MenuAction kMenuActions[] = {
-    {CmdUnmarkAll, UnmarkAllFiles},          {CmdMarkAll, MarkAllFiles},
-    {CmdIdentifyAll, IdentifyAllFiles},      {CmdExit, Exit},
+    {CmdUnmarkAll, UnmarkAllFiles},
+    {CmdMarkAll, MarkAllFiles},
+    {CmdIdentifyAll, IdentifyAllFiles},
+    {CmdExit, Exit},
     {CmdPreferences, ShowPreferencesDialog},
+    {CmdHelpContents, ShowHelpContents},
+    {CmdAbout, ShowAboutBox},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/shell/modal_script.h"
 
+#include "state/shell_state.h"
+
 #include <gtest/gtest.h>
 
 namespace shelltest {
@@ -51,6 +53,21 @@ HWND FocusedDialog() {
     HWND focus = GetFocus();
     HWND parent = focus ? GetParent(focus) : nullptr;
     return parent && GetDlgItem(parent, IDOK) ? parent : nullptr;
+}
+
+void RunDialogCommand(int command, const std::vector<std::function<void(HWND)>>& steps) {
+    HWND dialog = nullptr;
+    std::vector<std::function<void()>> script;
+    for (const auto& step : steps)
+        script.push_back([&dialog, step] {
+            dialog = FocusedDialog();
+            ASSERT_NE(dialog, nullptr) << "no dialog has the focus";
+            step(dialog);
+        });
+    ModalScript run(std::move(script));
+    run.Start();
+    SendMessageA(Shell.MainWindow, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    EXPECT_FALSE(IsWindow(dialog)) << "the dialog is still open";
 }
 
 } // namespace shelltest

@@ -33,4 +33,9 @@ class ModalScript {
 // The dialog that has the keyboard focus on one of its controls, or null.
 HWND FocusedDialog();
 
+// Sends the main window the menu command that opens a dialog, and runs steps inside it,
+// each given the dialog; the last step should end it. Fails the test when the dialog is
+// still open once the command has returned.
+void RunDialogCommand(int command, const std::vector<std::function<void(HWND)>>& steps);
+
 } // namespace shelltest

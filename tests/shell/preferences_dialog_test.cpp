@@ -18,9 +18,6 @@
 
 #include <cstring>
 
-using shelltest::FocusedDialog;
-using shelltest::ModalScript;
-
 namespace {
 
 constexpr int kPreferencesCommand = 40002;
@@ -111,25 +108,11 @@ class PreferencesDialog : public ProgramTest {
         return testdrv::Sandbox::ReadFile(sandbox.WindowsDirectory() + "/ruvimo.ini");
     }
 
-    // Opens the dialog and runs steps inside it, each given the dialog; the last step
-    // should end it. Whether the dialog had closed once the command returned.
-    void RunDialog(std::vector<std::function<void(HWND)>> steps) {
-        std::vector<std::function<void()>> script;
-        for (auto& step : steps)
-            script.push_back([this, step] {
-                dialog_ = FocusedDialog();
-                ASSERT_NE(dialog_, nullptr) << "no dialog has the focus";
-                step(dialog_);
-            });
-        ModalScript run(std::move(script));
-        run.Start();
-        SendMessageA(Shell.MainWindow, WM_COMMAND, kPreferencesCommand, 0);
-        EXPECT_FALSE(IsWindow(dialog_)) << "the dialog is still open";
+    static void RunDialog(const std::vector<std::function<void(HWND)>>& steps) {
+        shelltest::RunDialogCommand(kPreferencesCommand, steps);
     }
 
     static void ClickOk(HWND dialog) { testdrv::Click(GetDlgItem(dialog, IDOK), 5, 5); }
-
-    HWND dialog_ = nullptr;
 };
 
 TEST_F(PreferencesDialog, ConfirmDeleteShowsTheSettingAndAClickClearsItAtOnce) {
