@@ -4,7 +4,6 @@
 // menu and from the About box's "Catalog", following a link. Each scene leaves pictures of
 // the windows it met beside the test (build/tests/e2e/*.png).
 #include "tests/driver/sandbox.h"
-#include "tests/e2e/main_layout.h"
 #include "tests/e2e/scene.h"
 
 namespace e2e {
@@ -53,17 +52,6 @@ std::optional<std::pair<int, int>> FirstLinkPixel(const Image& shown) {
 
 class E2eDialogs : public Scene {
   protected:
-    // Checks a spot of each list row between the kind icon and the name, which shows only
-    // the row's background: grey for the current row, white for the others.
-    testing::AssertionResult CurrentRowIs(int current, int rows) const {
-        const Rect client = ClientArea();
-        const Rect first = ListRow(client.width, client.height, 0);
-        Image expected(4, 14 * rows, kWhite);
-        expected.Fill({0, 14 * current, 4, 14}, kGrey);
-        return ShowsSoon({first.x + 16, first.y, 4, 14 * rows}, expected,
-                         "row " + std::to_string(current) + " current");
-    }
-
     void Picture(XWindow w, const std::string& name) const {
         EXPECT_TRUE(WritePng(Grab(display.Connection(), RootRectangle(display.Connection(), w)),
                              OutputPath(name + ".png")));

@@ -1,5 +1,6 @@
 #include "tests/e2e/scene.h"
 
+#include "tests/e2e/main_layout.h"
 #include "tests/e2e/menu_titles.h"
 
 #include <algorithm>
@@ -134,6 +135,12 @@ testing::AssertionResult Scene::TitleSoon(const std::string& title) const {
         return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << "the title reads \"" << shown << "\", not \"" << title << "\"";
+}
+
+testing::AssertionResult Scene::CurrentRowIs(int current, int rows) const {
+    const Rect client = ClientArea();
+    return ShowsSoon(RowBackgroundStrip(client.width, client.height, rows),
+                     RowBackgrounds(current, rows), "row " + std::to_string(current) + " current");
 }
 
 void Scene::Click(int clientX, int clientY) const {

@@ -59,6 +59,9 @@ class Scene : public testing::Test {
     testing::AssertionResult ShowsSoon(const Rect& r, const Image& expected,
                                        const std::string& name, int tolerance = 0) const;
     testing::AssertionResult TitleSoon(const std::string& title) const;
+    // Polls the list's first rows until row current of them is the current one (grey, the
+    // others white).
+    testing::AssertionResult CurrentRowIs(int current, int rows) const;
 
     void Click(int clientX, int clientY) const;
     void ClickOnScreen(int rootX, int rootY) const;

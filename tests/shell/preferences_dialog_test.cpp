@@ -7,6 +7,7 @@
 #include "resources/dialog_ids.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
+#include "tests/driver/scroll_bar_parts.h"
 #include "tests/program/program_fixture.h"
 #include "tests/shell/modal_script.h"
 
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <cstring>
 
@@ -69,18 +69,7 @@ class PauseBar {
     }
 
     QPoint Centre(QStyle::SubControl part) const {
-        QStyleOptionSlider opt;
-        opt.initFrom(widget_);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = Qt::Horizontal;
-        opt.state |= QStyle::State_Horizontal;
-        opt.minimum = widget_->minimum();
-        opt.maximum = widget_->maximum();
-        opt.sliderPosition = widget_->sliderPosition();
-        opt.sliderValue = widget_->value();
-        opt.singleStep = widget_->singleStep();
-        opt.pageStep = widget_->pageStep();
-        return widget_->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, widget_).center();
+        return testdrv::ScrollBarPartCentre(widget_, part);
     }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) const {

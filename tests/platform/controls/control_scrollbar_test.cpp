@@ -1,13 +1,13 @@
 // "SCROLLBAR" controls: range and position through the SB_CTL functions, and what clicks and
 // drags report (WM_HSCROLL with the control's handle) while the thumb stays where the
 // program put it.
+#include "tests/driver/scroll_bar_parts.h"
 #include "tests/platform/controls/control_test_support.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 using namespace controltest;
 using testdrv::Pump;
@@ -27,18 +27,7 @@ class ControlScrollBar : public ControlTest {
     }
 
     QPoint PartCenter(QStyle::SubControl part) const {
-        QStyleOptionSlider opt;
-        opt.initFrom(widget_);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = Qt::Horizontal;
-        opt.state |= QStyle::State_Horizontal;
-        opt.minimum = widget_->minimum();
-        opt.maximum = widget_->maximum();
-        opt.sliderPosition = widget_->sliderPosition();
-        opt.sliderValue = widget_->value();
-        opt.singleStep = widget_->singleStep();
-        opt.pageStep = widget_->pageStep();
-        return widget_->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, widget_).center();
+        return testdrv::ScrollBarPartCentre(widget_, part);
     }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
