@@ -1,7 +1,6 @@
 // Modal dialogs from templates: building the window and its controls, the dialog's own
 // handling of the messages its procedure leaves, the keys of dialog navigation, and the
 // modal run.
-#include "platform/controls/control_button_kind.h"
 #include "platform/controls/dialog_internal.h"
 #include "platform/controls/dialog_units.h"
 #include "platform/messages/ui_thread_internal.h"
