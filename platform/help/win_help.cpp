@@ -8,6 +8,7 @@
 #include "platform/win_window.h"
 
 #include <cstring>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -58,7 +59,9 @@ std::shared_ptr<HelpBook> ReadBook(HWND owner, const std::string& host) {
 // The topic command and data ask for, or null once the lack is told.
 const HelpTopic* FindTopic(HWND owner, const HelpBook& book, UINT command, ULONG_PTR data) {
     if (command == HELP_CONTEXT) {
-        if (const HelpTopic* topic = TopicByContext(book, static_cast<std::uint32_t>(data)))
+        const bool fits = data <= std::numeric_limits<std::uint32_t>::max();
+        if (const HelpTopic* topic =
+                fits ? TopicByContext(book, static_cast<std::uint32_t>(data)) : nullptr)
             return topic;
         Tell(owner, "The help file " + Quoted(book.file) +
                         " has no topic with the context number " + std::to_string(data) + ".");

@@ -134,6 +134,8 @@ TEST_F(WinHelp, AFileThatIsNoHelpFileOrLacksTheTopicIsTold) {
         std::string told;
     } cases[] = {
         {"guide.hlp", HELP_CONTEXT, 7, "has no topic with the context number 7."},
+        {"guide.hlp", HELP_CONTEXT, (ULONG_PTR{1} << 32) + 1,
+         "has no topic with the context number 4294967297."},
         {"guide.hlp", HELP_KEY, reinterpret_cast<ULONG_PTR>("Slideshow"),
          "has no topic for the keyword \"Slideshow\"."},
         {"page.hlp", HELP_CONTEXT, 1,
