@@ -56,24 +56,30 @@ std::shared_ptr<HelpBook> ReadBook(HWND owner, const std::string& host) {
     return book;
 }
 
-// The topic command and data ask for, or null once the lack is told.
-const HelpTopic* FindTopic(HWND owner, const HelpBook& book, UINT command, ULONG_PTR data) {
-    if (command == HELP_CONTEXT) {
-        const bool fits = data <= std::numeric_limits<std::uint32_t>::max();
-        if (const HelpTopic* topic =
-                fits ? TopicByContext(book, static_cast<std::uint32_t>(data)) : nullptr)
-            return topic;
-        Tell(owner, "The help file " + Quoted(book.file) +
-                        " has no topic with the context number " + std::to_string(data) + ".");
-        return nullptr;
-    }
-    const char* key = reinterpret_cast<const char*>(data);
-    std::string keyword = key ? std::string(key, strnlen(key, kMaxKeyword)) : std::string();
+const HelpTopic* TopicForContext(HWND owner, const HelpBook& book, ULONG_PTR context) {
+    const bool fits = context <= std::numeric_limits<std::uint32_t>::max();
+    if (const HelpTopic* topic =
+            fits ? TopicByContext(book, static_cast<std::uint32_t>(context)) : nullptr)
+        return topic;
+    Tell(owner, "The help file " + Quoted(book.file) + " has no topic with the context number " +
+                    std::to_string(context) + ".");
+    return nullptr;
+}
+
+const HelpTopic* TopicForKeyword(HWND owner, const HelpBook& book, const char* key) {
+    const std::string keyword = key ? std::string(key, strnlen(key, kMaxKeyword)) : std::string();
     if (const HelpTopic* topic = TopicByKeyword(book, keyword))
         return topic;
     Tell(owner, "The help file " + Quoted(book.file) + " has no topic for the keyword " +
                     Quoted(keyword) + ".");
     return nullptr;
+}
+
+// The topic command and data ask for, or null once the lack is told.
+const HelpTopic* FindTopic(HWND owner, const HelpBook& book, UINT command, ULONG_PTR data) {
+    if (command == HELP_CONTEXT)
+        return TopicForContext(owner, book, data);
+    return TopicForKeyword(owner, book, reinterpret_cast<const char*>(data));
 }
 
 BOOL OpenHelp(HWND owner, const char* file, UINT command, ULONG_PTR data) {
