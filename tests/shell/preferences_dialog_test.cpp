@@ -237,6 +237,23 @@ TEST_F(PreferencesDialog, PauseBarChannelClicksGiveNoneAndSixtyAndTheDragIsFollo
     EXPECT_EQ(Prefs.PauseLength, dragged);
 }
 
+// The pause bar shares its group with the sort buttons: its arrows must not reach them.
+TEST_F(PreferencesDialog, ArrowKeysOnThePauseBarChangeThePauseOnly) {
+    Start();
+    std::string shown;
+    RunDialog({
+        [](HWND d) { SetFocus(GetDlgItem(d, IdPauseBar)); },
+        [](HWND d) { testdrv::Key(d, VK_RIGHT); },
+        [&](HWND d) {
+            shown = ItemText(d, IdPauseText);
+            ClickOk(d);
+        },
+    });
+    EXPECT_EQ(shown, "6");
+    EXPECT_EQ(Prefs.PauseLength, 6);
+    EXPECT_EQ(Prefs.SortMode, 0);
+}
+
 TEST_F(PreferencesDialog, EscapeAndClosingDoNothing) {
     Start();
     bool open = false;
