@@ -2,6 +2,9 @@
 
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
+#include "shell/about_box.h"
+#include "shell/help_commands.h"
+#include "shell/preferences_dialog.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -36,6 +39,9 @@ constexpr MenuAction kMenuActions[] = {
     {CmdMarkAll, MarkAllFiles},
     {CmdIdentifyAll, IdentifyAllFiles},
     {CmdExit, Exit},
+    {CmdPreferences, ShowPreferencesDialog},
+    {CmdHelpContents, ShowHelpContents},
+    {CmdAbout, ShowAboutBox},
 };
 
 } // namespace
