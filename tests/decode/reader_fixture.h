@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalog/directory_scan.h"
+#include "catalog/directory_watcher.h"
 #include "decode/load_failure.h"
 #include "decode/load_picture.h"
 #include "decode/surface_ppm.h"
@@ -18,9 +19,12 @@
 
 class ReaderTest : public ProgramTest {
   protected:
-    // The program started with a 400 x 300 view pane.
+    // The program started with a 400 x 300 view pane, and without its directory watcher:
+    // the tests list the files they write themselves, and the watcher's rescan, coming at
+    // any later pump, would load the current entry again behind their backs.
     void SetUp() override {
         Start();
+        StopWatcher();
         surface_test::SizeViewPane(400, 300);
     }
     void TearDown() override {
