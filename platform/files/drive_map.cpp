@@ -1,13 +1,12 @@
 #include "platform/files/drive_map.h"
 
+#include "platform/system/user_account.h"
 #include "platform/win_files.h"
 
 #include <cstdlib>
 #include <mutex>
 #include <optional>
-#include <pwd.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace platform {
 
@@ -51,8 +50,8 @@ std::string HomeDirectory() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/')
         return home;
-    const passwd* pw = getpwuid(geteuid());
-    return pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : "/";
+    std::string account = AccountHome();
+    return !account.empty() && account[0] == '/' ? account : "/";
 }
 
 DriveRoots DefaultDriveRoots() {

@@ -3,10 +3,10 @@
 #include "platform/files/drive_map.h"
 
 #include "platform/files/path_listing.h"
+#include "platform/system/user_account.h"
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,8 +19,7 @@ std::string UserName() {
     const char* user = std::getenv("USER");
     std::string name = user ? user : "";
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
-        const passwd* pw = getpwuid(geteuid());
-        name = pw && pw->pw_name ? pw->pw_name : "";
+        name = AccountName();
     }
     return name;
 }

@@ -1,11 +1,11 @@
 #include "platform/profile/profile_location.h"
 
 #include "platform/files/host_path.h"
+#include "platform/system/user_account.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +26,7 @@ std::string WindowsDirectory() {
     std::string config = AbsoluteVariable("XDG_CONFIG_HOME");
     if (config.empty()) {
         std::string home = AbsoluteVariable("HOME");
-        const passwd* pw = home.empty() ? getpwuid(geteuid()) : nullptr;
-        config = (pw && pw->pw_dir ? std::string(pw->pw_dir) : home) + "/.config";
+        config = (home.empty() ? AccountHome() : home) + "/.config";
     }
     return config + "/ruvimo";
 }

@@ -3,10 +3,12 @@
 #include "platform/win_files.h"
 #include "tests/driver/sandbox.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +139,34 @@ TEST(FilesDrives, DefaultMapIsHomeAndHostRoot) {
     EXPECT_EQ(Resolved("c:\\x"), sandbox.Home() + "/x");
     EXPECT_EQ(Resolved("z:\\"), "/");
     EXPECT_EQ(Resolved("Z:\\ETC\\..\\.."), "/");
+}
+
+// The home directory of the user database's entry for us, as getent reads it.
+std::string DatabaseHome() {
+    const std::string command = "getent passwd " + std::to_string(geteuid()) + " | cut -d: -f6";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    char line[4096] = {};
+    const bool read = pipe && std::fgets(line, sizeof line, pipe);
+    if (pipe)
+        pclose(pipe);
+    std::string home = read ? line : "";
+    if (!home.empty() && home.back() == '\n')
+        home.pop_back();
+    return home;
+}
+
+TEST(FilesDrives, WithoutAnAbsoluteHomeDriveCIsTheAccountsHome) {
+    unsetenv("RUVIMO_DRIVES");
+    const std::string account = DatabaseHome();
+    ASSERT_FALSE(account.empty());
+    for (const char* home : {static_cast<const char*>(nullptr), "relative/home"}) {
+        if (home)
+            setenv("HOME", home, 1);
+        else
+            unsetenv("HOME");
+        GetLogicalDrives();
+        EXPECT_EQ(Resolved("c:\\"), account) << (home ? home : "HOME unset");
+    }
 }
 
 TEST_F(FilesPaths, HostPathsMapBackToTheDeepestDrive) {
