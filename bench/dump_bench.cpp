@@ -76,7 +76,8 @@ int main() {
         std::fprintf(stderr, "ruvimo-dump did not write the picture\n");
         return 1;
     }
-    const double surface = static_cast<double>((kWidth * 3 + 3) / 4 * 4) * kHeight;
+    const int stride = (kWidth * 3 + 3) / 4 * 4;
+    const double surface = static_cast<double>(stride) * kHeight;
     std::printf("ruvimo-dump of a %zu-byte JPEG declaring %d x %d: peak memory %.0f MB, "
                 "surface %.0f MB, ratio %.2f (target <= 1.10)\n",
                 jpeg.size(), kWidth, kHeight, peak / 1e6, surface / 1e6, peak / surface);

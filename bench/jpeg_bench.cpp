@@ -127,7 +127,8 @@ int main() {
     const std::string djpeg = "djpeg -dct fast -nosmooth -ppm -outfile /dev/null '" + photo + "'";
     const double reference = BestOf([&] {
         const Clock::time_point start = Clock::now();
-        if (std::system(djpeg.c_str()) != 0)
+        // The reference is timed as the program it is, on a path of our own making.
+        if (std::system(djpeg.c_str()) != 0) // NOLINT(cert-env33-c)
             std::fprintf(stderr, "djpeg failed\n");
         return MillisecondsSince(start);
     });

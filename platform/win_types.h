@@ -42,7 +42,7 @@ using ATOM = WORD;
 // at compile time.
 #define PLATFORM_DECLARE_HANDLE(name)                                                              \
     struct name##__;                                                                               \
-    using name = name##__*
+    using name = name##__* // NOLINT(bugprone-macro-parentheses): a declaration's name
 PLATFORM_DECLARE_HANDLE(HWND);
 PLATFORM_DECLARE_HANDLE(HINSTANCE);
 PLATFORM_DECLARE_HANDLE(HDC);

@@ -14,11 +14,20 @@ namespace {
 constexpr int kArtSize = 32;
 constexpr int kLargestSize = 1024;
 
+// The size a whole argument gives, 0 when it is not a number from 1 to kLargestSize.
+int SizeArgument(const char* text) {
+    char* end = nullptr;
+    const long size = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || size < 1 || size > kLargestSize)
+        return 0;
+    return static_cast<int>(size);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int size = argc == 3 ? std::atoi(argv[1]) : 0;
-    if (size < 1 || size > kLargestSize) {
+    const int size = argc == 3 ? SizeArgument(argv[1]) : 0;
+    if (size == 0) {
         std::fprintf(stderr, "usage: ruvimo-icon SIZE OUT.png (SIZE 1 to %d)\n", kLargestSize);
         return 2;
     }

@@ -94,10 +94,10 @@ std::string Load(int index, const Arguments& args) {
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (args.time)
         std::fprintf(stderr, "%.3f ms\n", took.count());
-    const std::string kindReason = KindReason(Table.storage[index].Kind);
+    std::string kindReason = KindReason(Table.storage[index].Kind);
     if (!kindReason.empty())
         return kindReason;
-    if (const std::string failure = LoadFailure(); !failure.empty())
+    if (std::string failure = LoadFailure(); !failure.empty())
         return failure;
     if (Surface.bitmap && Surface.header.biWidth > 0 && Surface.header.biHeight > 0)
         return {};

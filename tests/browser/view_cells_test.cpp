@@ -6,6 +6,7 @@
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -113,7 +114,7 @@ TEST_F(ViewCells, ACaptionShowsTheFirstEightCharactersAndTwoDotsFromEightOn) {
         {"abc.jpg", "abc.jpg"},
     };
     for (const CaptionCase& c : cases) {
-        std::strcpy(Table.storage[0].Name, c.name);
+        std::snprintf(Table.storage[0].Name, sizeof Table.storage[0].Name, "%s", c.name);
         const auto caption = StripAfter([] { DrawThumbCaption(0, false); });
         const auto expected = StripAfter([&c] {
             SetTextColor(ViewContext(), RGB(0, 0, 0));

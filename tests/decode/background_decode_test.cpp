@@ -42,7 +42,7 @@ class BackgroundDecode : public JpegProgramTest {
     }
 
     // The decode thread waits in the box of the picture's first warning: runs what.
-    void AtTheWarning(std::function<void()> what) {
+    void AtTheWarning(const std::function<void()>& what) {
         platform::SetMessageBoxHook([what](const std::string&, const std::string&, UINT) {
             what();
             return IDOK;

@@ -21,11 +21,13 @@ bool RaiseReaderMessages(int warning, int error) {
     jpeg_create_compress(&c);
     ReaderErrors.restart = &restart;
     if (setjmp(restart)) {
+        ReaderErrors.restart = nullptr;
         jpeg_destroy_compress(&c);
         return true;
     }
     WARNMS(&c, warning);
     ERREXIT(&c, error);
+    ReaderErrors.restart = nullptr;
     jpeg_destroy_compress(&c);
     return false;
 }

@@ -47,7 +47,8 @@ void Pump() {
     for (int i = 0; i < kMessageLimit; ++i) {
         if (DispatchOne())
             continue;
-        if (!SettleQt() && !SettleQt())
+        // Settling may post the events that a second settle turns into messages.
+        if (!SettleQt() && !SettleQt()) // NOLINT(misc-redundant-expression)
             return;
     }
     ADD_FAILURE() << "the message loop did not become idle";

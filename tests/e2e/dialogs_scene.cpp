@@ -43,7 +43,9 @@ std::optional<std::pair<int, int>> FirstLinkPixel(const Image& shown) {
     for (int y = 0; y < shown.height; ++y)
         for (int x = 0; x < shown.width; ++x) {
             const std::uint32_t p = shown.At(x, y);
-            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            const int r = static_cast<int>((p >> 16) & 0xFF);
+            const int g = static_cast<int>((p >> 8) & 0xFF);
+            const int b = static_cast<int>(p & 0xFF);
             if (b > 150 && r < 90 && g < 140)
                 return std::make_pair(x, y);
         }
@@ -73,8 +75,10 @@ TEST_F(E2eDialogs, SortBySizeResortsTheListBehindThePreferencesDialog) {
     ASSERT_NE(d.baseX, 0) << "its width is not 349 units of any font";
     ASSERT_NE(d.baseY, 0) << "its height is not 183 units of any font";
     // Centred on the 1280 x 1024 screen, its frame (a caption above) included.
-    EXPECT_NEAR(d.rect.x + d.rect.width / 2, 640, 4);
-    EXPECT_NEAR(d.rect.y + d.rect.height / 2, 512, 12);
+    const int centreX = d.rect.x + d.rect.width / 2;
+    const int centreY = d.rect.y + d.rect.height / 2;
+    EXPECT_NEAR(centreX, 640, 4);
+    EXPECT_NEAR(centreY, 512, 12);
     Picture(dialog, "preferences");
 
     ClickOnScreen(d.X(175, 50), d.Y(45, 10)); // "Sort by Size"

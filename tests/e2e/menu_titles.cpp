@@ -7,9 +7,9 @@ namespace {
 constexpr int kTitleGap = 8;
 
 bool Dark(std::uint32_t pixel) {
-    const int r = (pixel >> 16) & 0xFF;
-    const int g = (pixel >> 8) & 0xFF;
-    const int b = pixel & 0xFF;
+    const int r = static_cast<int>((pixel >> 16) & 0xFF);
+    const int g = static_cast<int>((pixel >> 8) & 0xFF);
+    const int b = static_cast<int>(pixel & 0xFF);
     return r + g + b < 3 * 0x70;
 }
 

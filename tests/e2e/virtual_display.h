@@ -12,7 +12,7 @@ namespace e2e {
 
 class VirtualDisplay {
   public:
-    VirtualDisplay(int width = 1280, int height = 1024);
+    explicit VirtualDisplay(int width = 1280, int height = 1024);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

@@ -70,7 +70,7 @@ class ControlDialog : public DialogTest {
         DialogTest::SetUp();
         RegisterTestDialog();
     }
-    INT_PTR Run(std::function<void(HWND)> step) { return DialogTest::Run(kDialog, step, 5); }
+    INT_PTR Run(const std::function<void(HWND)>& step) { return DialogTest::Run(kDialog, step, 5); }
 };
 
 TEST_F(ControlDialog, BuildsTheTemplateAndEndsWithTheResult) {

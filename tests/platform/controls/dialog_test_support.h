@@ -48,7 +48,7 @@ class DialogTest : public ControlTest {
 
     // Runs dialog id over top_; step(dialog) runs inside its loop once it is shown, from a
     // posted WM_USER, and may post WM_USER to run again. OK ends the dialog with 77.
-    INT_PTR Run(int id, std::function<void(HWND)> step, LPARAM param = 0) {
+    INT_PTR Run(int id, const std::function<void(HWND)>& step, LPARAM param = 0) {
         ProcAction() = [step](HWND dialog, UINT m, WPARAM wParam, LPARAM) -> INT_PTR {
             if (m == WM_INITDIALOG) {
                 PostMessageA(dialog, WM_USER, 0, 0);

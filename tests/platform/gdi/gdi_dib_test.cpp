@@ -144,7 +144,8 @@ TEST(GdiDib, SetAndGetDIBitsMoveScansFromTheBottom) {
     std::vector<std::uint8_t> pixels(144 * 48);
     for (int scan = 0; scan < 48; ++scan)
         for (int x = 0; x < 48; ++x) {
-            std::uint8_t* p = &pixels[static_cast<std::size_t>(scan * 144 + x * 3)];
+            std::uint8_t* p =
+                &pixels[static_cast<std::size_t>(scan) * 144 + static_cast<std::size_t>(x) * 3];
             p[0] = static_cast<std::uint8_t>(x);    // blue
             p[1] = static_cast<std::uint8_t>(scan); // green
             p[2] = 200;                             // red

@@ -36,7 +36,7 @@ class IconExtract : public testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string Write(const std::string& name, const ByteVector& bytes) {
-        const std::string path = dir_ / name;
+        std::string path = dir_ / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
@@ -82,7 +82,8 @@ TEST_F(IconExtract, IconFileHoldsOneIconMadeFromItsBestImage) {
                                             icon_test::SolidDib(48, 48, 0x333333)}));
     EXPECT_EQ(Value(ExtractIconA(nullptr, ProgramPath(path).c_str(), kCount)), 1u);
     int width = 0;
-    EXPECT_EQ(TakeTopLeft(ExtractIconA(nullptr, ProgramPath(path).c_str(), 0), &width), 0xFF222222u);
+    EXPECT_EQ(TakeTopLeft(ExtractIconA(nullptr, ProgramPath(path).c_str(), 0), &width),
+              0xFF222222u);
     EXPECT_EQ(width, 32);
     EXPECT_EQ(ExtractIconA(nullptr, ProgramPath(path).c_str(), 1), nullptr);
 }

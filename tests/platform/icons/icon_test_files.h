@@ -11,7 +11,9 @@
 namespace icon_test {
 
 // The program path of an absolute host path: the default drive map has z: at the host root.
-inline std::string ProgramPath(const std::string& host) { return "z:" + host; }
+inline std::string ProgramPath(const std::string& host) {
+    return "z:" + host;
+}
 
 using ByteVector = std::vector<std::uint8_t>;
 
@@ -48,7 +50,7 @@ struct Dib {
 };
 
 inline std::size_t RowBytes(int width, int bits) {
-    return static_cast<std::size_t>((width * bits + 31) / 32 * 4);
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
 }
 
 inline void PutPixel(ByteVector& row, int bits, int x, std::uint32_t v) {

@@ -87,9 +87,9 @@ TEST_F(MessageOrder, GetMessageWaitsForTheNextTimer) {
     Pump();
     ASSERT_TRUE(SetTimer(hwnd, 3, 30, nullptr));
     MSG msg{};
-    do
+    do {
         ASSERT_TRUE(GetMessageA(&msg, nullptr, 0, 0));
-    while (msg.message != WM_TIMER);
+    } while (msg.message != WM_TIMER);
     EXPECT_EQ(msg.wParam, 3u);
 }
 

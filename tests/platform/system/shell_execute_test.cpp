@@ -132,6 +132,7 @@ TEST_F(ShellExecute, PassesTheAbsoluteHostPathAsOneUntouchedArgument) {
     const int stray = open("/dev/null", O_RDONLY); // no close-on-exec
     ASSERT_GE(stray, 0);
     ASSERT_EQ(dup2(stray, kStrayDescriptor), kStrayDescriptor);
+    close(stray);
     std::vector<std::string> expected;
     for (const std::string& name : names) {
         testdrv::Sandbox::WriteFile(Docs() + "/" + name, "x");
