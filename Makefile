@@ -1,6 +1,10 @@
 # `make run` and `make test` do all the set-up: missing packages, configure, build.
+# `make test` is everything CI checks (scripts/full-test.sh); `make check` the quick part,
+# the ordinary tests of the ordinary build.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 ifdef CI
 CMAKE_FLAGS += -DRUVIMO_WERROR=ON
@@ -9,7 +13,7 @@ endif
 PREFIX ?= /usr/local
 CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-.PHONY: run test build deps clean install uninstall screenshot
+.PHONY: run test check build deps clean install uninstall screenshot
 
 deps:
 	@scripts/install-deps.sh
@@ -18,7 +22,11 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: deps
+	@BUILD="$(BUILD)" SANITIZE_BUILD="$(SANITIZE_BUILD)" JOBS="$(JOBS)" \
+	  FUZZ_SECONDS="$(FUZZ_SECONDS)" CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/full-test.sh
+
+check: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 run: build
@@ -47,4 +55,4 @@ screenshot: build
 	@echo "docs/screenshot.png updated"
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD)
