@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build (-DRUVIMO_FUZZ=ON) for SECONDS over its corpus, as
-# fuzz/corpora.txt describes it, up to JOBS targets at a time. The targets are those of
-# fuzz/*_fuzz.cpp and whatever else the build made in BUILD/fuzz/*_fuzz. What a run finds new
+# fuzz/corpora.txt describes it, up to JOBS targets at a time: every BUILD/fuzz/NAME_fuzz the
+# build makes (fuzz/CMakeLists.txt: one per fuzz/NAME_fuzz.cpp). What a run finds new
 # is kept in BUILD/fuzz/corpus/TARGET/ for the next run. A crash, leak, timeout or memory
 # limit fails its target, with its input in BUILD/fuzz/crashes/ and its log printed.
 #   usage: scripts/fuzz-targets.sh BUILD SECONDS
@@ -20,15 +20,9 @@ work=$build/fuzz
 # shellcheck source=../tests/sanitizer/options.sh
 . tests/sanitizer/options.sh
 
+# The fuzz targets the build makes, as its Ninja files name them.
 targets() {
-    {
-        for source in fuzz/*_fuzz.cpp; do
-            [ -e "$source" ] && basename "$source" .cpp
-        done
-        for program in "$work"/*_fuzz; do
-            [ -x "$program" ] && basename "$program"
-        done
-    } | sort -u
+    ninja -C "$build" -t targets all | sed -n 's|^fuzz/\([A-Za-z0-9_]*_fuzz\): .*|\1|p' | sort -u
 }
 
 # The words of target $1's row in fuzz/corpora.txt, and whether it has one.
@@ -64,6 +58,17 @@ arguments_of() {
     printf '%s\n' -timeout=10 "${options[@]}" "$work/corpus/$target" "${folders[@]}"
 }
 
+# The report in log $1: from the sanitizer's or libFuzzer's first error line up to the shadow
+# memory map, and where the input was written; the log's end when it holds no such report.
+report_of() {
+    if grep -qE 'ERROR:|runtime error:' "$1"; then
+        awk '/ERROR:|runtime error:/ { on = 1 } /^Shadow bytes around/ { on = 0 }
+             on || /Test unit written/' "$1" | head -n 80
+    else
+        tail -n 20 "$1"
+    fi
+}
+
 # Runs target $1, its log in $work/logs/$1.log, its exit code in $work/logs/$1.code.
 fuzz_one() {
     local target=$1 log=$work/logs/$1.log args
@@ -86,7 +91,7 @@ mkdir -p "$work/logs" "$work/crashes"
 [ -d "$corpus_root" ] || echo "note: $corpus_root is missing; fuzzing from the seeds alone"
 mapfile -t all < <(targets)
 if [ ${#all[@]} -eq 0 ]; then
-    echo "no fuzz targets in fuzz/ or $work" >&2
+    echo "$build makes no fuzz targets; is it a -DRUVIMO_FUZZ=ON build?" >&2
     exit 1
 fi
 echo "fuzzing ${all[*]} for ${seconds}s each, $jobs at a time"
@@ -108,8 +113,8 @@ for target in "${all[@]}"; do
     fi
     failed=1
     echo
-    echo "!!! $target FAILED (exit $code); the end of $work/logs/$target.log:"
-    tail -n 60 "$work/logs/$target.log"
+    echo "!!! $target FAILED (exit $code); from $work/logs/$target.log:"
+    report_of "$work/logs/$target.log"
     for input in "$work/crashes/$target"-*; do
         [ -e "$input" ] && echo "reproduce: $work/$target $input"
     done
