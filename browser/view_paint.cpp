@@ -1,7 +1,6 @@
 #include "browser/view_paint.h"
 
 #include "browser/grid_scroll.h"
-#include "browser/grid_stand_in.h"
 #include "browser/title.h"
 #include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
@@ -13,6 +12,7 @@
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "state/view_state.h"
+#include "thumbs/thumb_grid.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 #include "shell/menu_commands.h"
 
 #include "catalog/directory_scan.h"
+#include "decode/background_decode.h"
 #include "resources/resource_ids.h"
+#include "state/browsing_state.h"
 #include "state/shell_state.h"
+#include "state/thumb_button.h"
+#include "thumbs/thumb_update.h"
 
 namespace {
 
@@ -21,6 +25,24 @@ void IdentifyAllFiles() {
     InvalidateRect(Shell.ListPane, nullptr, FALSE);
 }
 
+// The grid from its first entry, which the update's progress and then its file show.
+void RunThumbUpdate(void (*update)()) {
+    StopDecode();
+    Browse.GridTop = 0;
+    Browse.ThumbMode = true;
+    SetWindowTextA(ThumbButton, "Thumbnails on");
+    update();
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+}
+
+void FullUpdate() {
+    RunThumbUpdate(FullThumbUpdate);
+}
+
+void FastUpdate() {
+    RunThumbUpdate(FastThumbUpdate);
+}
+
 void Exit() {
     DestroyWindow(Shell.MainWindow);
 }
@@ -32,10 +54,9 @@ struct MenuAction {
 
 // The other items of the menu do nothing.
 constexpr MenuAction kMenuActions[] = {
-    {CmdUnmarkAll, UnmarkAllFiles},
-    {CmdMarkAll, MarkAllFiles},
-    {CmdIdentifyAll, IdentifyAllFiles},
-    {CmdExit, Exit},
+    {CmdUnmarkAll, UnmarkAllFiles},     {CmdMarkAll, MarkAllFiles},
+    {CmdIdentifyAll, IdentifyAllFiles}, {CmdFullThumbUpdate, FullUpdate},
+    {CmdFastThumbUpdate, FastUpdate},   {CmdExit, Exit},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include "browser/list_window.h"
-#include "browser/thumb_cells.h"
 #include "browser/view_window.h"
 #include "catalog/directory_watcher.h"
 #include "catalog/drive_bar.h"
@@ -12,6 +11,7 @@
 #include "state/restart_request.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
+#include "thumbs/grid_layout.h"
 
 #include <cstdio>
 #include <cstring>

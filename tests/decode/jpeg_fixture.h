@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <string>
@@ -34,8 +35,10 @@ inline Samples MakeSamples(int width, int height, int components) {
     return s;
 }
 
-// adobeMarker false leaves the Adobe marker out of a CMYK file, as some writers do.
-inline std::string Compress(const Samples& s, int quality = 90, bool adobeMarker = true) {
+// adobeMarker false leaves the Adobe marker out of a CMYK file, as some writers do; tune
+// may change the compressor's settings further (progression, restart markers).
+inline std::string Compress(const Samples& s, int quality = 90, bool adobeMarker = true,
+                            const std::function<void(jpeg_compress_struct&)>& tune = {}) {
     static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
                                             JCS_CMYK};
     jpeg_compress_struct c;
@@ -52,6 +55,8 @@ inline std::string Compress(const Samples& s, int quality = 90, bool adobeMarker
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
     c.write_Adobe_marker = c.write_Adobe_marker && adobeMarker;
+    if (tune)
+        tune(c);
     jpeg_start_compress(&c, TRUE);
     const std::size_t stride = static_cast<std::size_t>(s.width) * s.components;
     while (c.next_scanline < c.image_height) {

@@ -1,0 +1,269 @@
+#include "catalog/directory_watcher.h"
+#include "catalog/file_entry.h"
+#include "state/browsing_state.h"
+#include "state/thumb_button.h"
+#include "tests/thumbs/thumb_fixture.h"
+#include "thumbs/thumb_update.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace surface_test;
+using namespace thumb_test;
+
+// Pictures of kinds that never get a record: the first bytes of each kind, whole small files
+// where the reader needs them.
+std::string TinyPpm() {
+    return std::string("P6\n2 2\n255\n") + std::string(12, '\x80');
+}
+std::string TinyTarga() {
+    const char header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0};
+    return std::string(header, sizeof header) + std::string(12, '\x40');
+}
+
+bool Near(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 4 &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= 4 && std::abs(GetBValue(a) - GetBValue(b)) <= 4;
+}
+
+class ThumbUpdate : public ThumbTest {
+  protected:
+    void StartWithPictures() {
+        Write("b.jpg", SolidJpeg(30, 20, 0, 0, 250));
+        Write("a.jpg", SolidJpeg(640, 480, 250, 0, 0));
+        Write("0.txt", "words"); // first, so that the pass ends on a picture
+        Start();
+        SizeViewPane(300, 200);
+    }
+
+    // The rescan the update's own writes cause, as the watcher posts it.
+    void WaitForRescan() {
+        ASSERT_TRUE(testdrv::PumpUntil([] { return EntryNamed(kThumbFileName) >= 0; }));
+    }
+};
+
+TEST_F(ThumbUpdate, AFolderWithoutViewablePicturesGetsAFileOfCountZero) {
+    MakeDirectory("sub");
+    Write("a.txt", "hello");
+    Write("b.pcx", std::string("\x0A\x05\x01\x08", 4) + std::string(124, '\0'));
+    Write("c.tga", TinyTarga());
+    Write("d.ppm", TinyPpm());
+    Write("e.ico", std::string("\0\0\1\0\0\0", 6));
+    Write("f.exe", "MZ");
+    Start();
+    FullUpdate();
+    EXPECT_EQ(ThumbBytes(), std::string(4, '\0'));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(Browse.ThumbMode);
+    char text[32] = {};
+    GetWindowTextA(ThumbButton, text, sizeof text);
+    EXPECT_STREQ(text, "Thumbnails on");
+}
+
+TEST_F(ThumbUpdate, AFullUpdateWritesARecordPerPictureInTableOrder) {
+    StartWithPictures();
+    Browse.GridTop = 3;
+    FullUpdate();
+    EXPECT_EQ(Browse.GridTop, 0);
+    const std::string bytes = ThumbBytes();
+    EXPECT_EQ(bytes.size(), 4u + 2 * kThumbRecordBytes);
+    const ThumbContents thumbs = Parse(bytes);
+    EXPECT_EQ(thumbs.count, 2);
+    ASSERT_EQ(thumbs.records.size(), 2u);
+    EXPECT_EQ(thumbs.records[0].name, "a.jpg");
+    EXPECT_EQ(thumbs.records[1].name, "b.jpg");
+    EXPECT_TRUE(std::all_of(bytes.begin() + 4 + 6, bytes.begin() + 4 + kThumbNameBytes, [](char c) {
+        return c == '\0';
+    })) << "zeros after the name";
+    EXPECT_TRUE(Near(RecordPixel(thumbs.records[0], 24, 6), RGB(250, 0, 0)));
+    EXPECT_EQ(RecordPixel(thumbs.records[0], 24, 5), kLightGrey);
+    EXPECT_TRUE(Near(RecordPixel(thumbs.records[1], 9, 14), RGB(0, 0, 250)));
+    EXPECT_EQ(RecordPixel(thumbs.records[1], 8, 14), kLightGrey);
+}
+
+TEST_F(ThumbUpdate, NamesAreWrittenInLowerCase) {
+    Write("Sunset.JPG", SolidJpeg(8, 8, 10, 20, 30));
+    Start();
+    FullUpdate();
+    const ThumbContents thumbs = Thumbs();
+    ASSERT_EQ(thumbs.records.size(), 1u);
+    EXPECT_EQ(thumbs.records[0].name, "sunset.jpg");
+}
+
+TEST_F(ThumbUpdate, AFastUpdateRightAfterAFullOneChangesNothing) {
+    StartWithPictures();
+    FullUpdate();
+    WaitForRescan();
+    const std::string full = ThumbBytes();
+    FastUpdate();
+    EXPECT_EQ(ThumbBytes(), full);
+}
+
+TEST_F(ThumbUpdate, AFastUpdateWithoutAFileMakesTheFileOfAFullOne) {
+    StartWithPictures();
+    FastUpdate();
+    const std::string fast = ThumbBytes();
+    EXPECT_EQ(Parse(fast).count, 2);
+    WaitForRescan();
+    FullUpdate();
+    EXPECT_EQ(ThumbBytes(), fast);
+}
+
+TEST_F(ThumbUpdate, ARenamedPictureKeepsItsOldRecordAndGetsANewOne) {
+    StartWithPictures();
+    FullUpdate();
+    WaitForRescan();
+    std::filesystem::rename(Host("a.jpg"), Host("c.jpg"));
+    ASSERT_TRUE(testdrv::PumpUntil([] { return EntryNamed("c.jpg") >= 0; }));
+    FastUpdate();
+    const ThumbContents thumbs = Thumbs();
+    EXPECT_EQ(thumbs.count, 3);
+    ASSERT_EQ(thumbs.records.size(), 3u);
+    EXPECT_EQ(thumbs.records[0].name, "a.jpg");
+    EXPECT_EQ(thumbs.records[2].name, "c.jpg");
+    EXPECT_EQ(thumbs.records[2].pixels, thumbs.records[0].pixels);
+}
+
+// The fast update decides by name alone; only a full update reads a changed picture again.
+TEST_F(ThumbUpdate, AChangedPictureKeepsItsRecordUntilAFullUpdate) {
+    StartWithPictures();
+    FullUpdate();
+    WaitForRescan();
+    Write("b.jpg", SolidJpeg(30, 20, 0, 250, 0));
+    FastUpdate();
+    EXPECT_TRUE(Near(RecordPixel(Thumbs().records[1], 9, 14), RGB(0, 0, 250)));
+    FullUpdate();
+    EXPECT_TRUE(Near(RecordPixel(Thumbs().records[1], 9, 14), RGB(0, 250, 0)));
+}
+
+// A fatal decoder error leaves through the restart without a message; the file is closed
+// and counts the records made before it. The reload after the restart skips the picture
+// that failed, so the next fast update completes the file.
+TEST_F(ThumbUpdate, AJpegTheDecoderRejectsAbandonsThePassThroughTheRestart) {
+    Write("a.jpg", SolidJpeg(16, 16, 250, 0, 0));
+    Write("b.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x04zzzz", 10));
+    Write("c.jpg", SolidJpeg(16, 16, 0, 0, 250));
+    Start();
+    EXPECT_TRUE(FullUpdate());
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(ThumbBytes().size(), 4u + kThumbRecordBytes);
+    EXPECT_EQ(Thumbs().count, 1);
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        EXPECT_NE(std::filesystem::read_symlink(fd.path(), error).filename(), kThumbFileName);
+    }
+    EXPECT_FALSE(FastUpdate());
+    const ThumbContents thumbs = Thumbs();
+    ASSERT_EQ(thumbs.count, 2);
+    EXPECT_EQ(thumbs.records[1].name, "c.jpg");
+}
+
+// "thumb" cannot be made: a folder, or a link that writing must not follow. The pass still
+// shows each thumbnail and says nothing.
+TEST_F(ThumbUpdate, AThumbFileThatCannotBeWrittenLeavesEverythingAsItWas) {
+    Write("a.jpg", SolidJpeg(30, 20, 0, 0, 250));
+    testdrv::Sandbox::WriteFile(sandbox.Root() + "/outside", "keep");
+    ASSERT_EQ(symlink("../outside", Host(kThumbFileName).c_str()), 0);
+    Start();
+    SizeViewPane(300, 200);
+    for (bool fast : {false, true}) {
+        fast ? FastUpdate() : FullUpdate();
+        EXPECT_EQ(testdrv::Sandbox::ReadFile(sandbox.Root() + "/outside"), "keep");
+    }
+    std::filesystem::remove(Host(kThumbFileName));
+    MakeDirectory(kThumbFileName);
+    FullUpdate();
+    EXPECT_TRUE(std::filesystem::is_directory(Host(kThumbFileName)));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ThumbUpdate, ThePaneShowsEachThumbnailInItsCornerWhileItIsMade) {
+    StartWithPictures();
+    FullThumbUpdate();
+    EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 2, 2), kBlack);
+    EXPECT_TRUE(Near(testdrv::Pixel(Shell.ViewPane, 5 + 9, 5 + 14), RGB(0, 0, 250)))
+        << "the last one made";
+    EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 5 + 8, 5 + 14), kLightGrey);
+    EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 200, 100), kLightGrey);
+}
+
+// The pass handles no messages: the rescan its own writes cause waits in the queue, and
+// runs once the pass has ended.
+TEST_F(ThumbUpdate, TheTableStaysAsItWasForTheWholePass) {
+    // The pass lasts well beyond the watcher's settling (at most a quarter of a second).
+    const std::string picture = jpeg_test::Compress(jpeg_test::MakeSamples(3000, 2000, 3));
+    for (int i = 0; i < 12; ++i)
+        Write("p" + std::to_string(i) + ".jpg", picture);
+    Start();
+    const int count = Table.Count;
+    ThumbWorkers = 0;
+    FullThumbUpdate();
+    MSG queued;
+    EXPECT_TRUE(
+        PeekMessageA(&queued, Shell.MainWindow, kDirectoryChanged, kDirectoryChanged, PM_NOREMOVE))
+        << "the watcher saw the writes while the pass ran";
+    EXPECT_EQ(Table.Count, count);
+    EXPECT_LT(EntryNamed(kThumbFileName), 0);
+    testdrv::Pump();
+    EXPECT_EQ(Table.Count, count + 1);
+}
+
+// Writes beyond what the disk takes fail; the count then covers only the whole records.
+TEST_F(ThumbUpdate, AWriteThatFailsEndsTheWritingAndTheCountCoversWholeRecords) {
+    StartWithPictures();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4 + kThumbRecordBytes + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FullThumbUpdate();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    const std::string bytes = ThumbBytes();
+    EXPECT_EQ(Parse(bytes).count, 1);
+    EXPECT_EQ(bytes.size(), 4u + kThumbRecordBytes + 100);
+}
+
+struct KeptCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> names; // the records the count covers after a fast update
+};
+
+// The fast update appends after the records it could read whole and name; a file of more
+// records than it can name is rebuilt.
+TEST_F(ThumbUpdate, AFastUpdateKeepsOnlyTheWholeRecordsItCanName) {
+    const std::string two = RecordBytes("x.jpg", kLightGrey) + RecordBytes("y.jpg", kLightGrey);
+    std::string beyond(4 + (kMaxThumbRecords + 1) * std::size_t{kThumbRecordBytes}, '\0');
+    const std::int32_t many = kMaxThumbRecords + 1;
+    std::memcpy(beyond.data(), &many, 4);
+    const KeptCase cases[] = {
+        {"more claimed than held",
+         ThumbFileOf(5, two + std::string(5000, 'z')),
+         {"x.jpg", "y.jpg", "a.jpg"}},
+        {"a negative count", ThumbFileOf(-3, two), {"a.jpg"}},
+        {"shorter than a count", "\x01", {"a.jpg"}},
+        {"an unnamed record",
+         ThumbFileOf(1, std::string(kThumbRecordBytes, 'a')),
+         {std::string(kThumbNameBytes, 'a'), "a.jpg"}},
+        {"more records than names", beyond, {"a.jpg"}},
+    };
+    Write("a.jpg", SolidJpeg(8, 8, 1, 2, 3));
+    Start();
+    for (const KeptCase& c : cases) {
+        Write(kThumbFileName, c.bytes);
+        FastUpdate();
+        const ThumbContents thumbs = Thumbs();
+        ASSERT_GE(thumbs.records.size(), c.names.size()) << c.what;
+        EXPECT_EQ(thumbs.count, static_cast<std::int32_t>(c.names.size())) << c.what;
+        for (std::size_t k = 0; k < c.names.size(); ++k)
+            EXPECT_EQ(thumbs.records[k].name, c.names[k]) << c.what << ", record " << k;
+    }
+}
+
+} // namespace
