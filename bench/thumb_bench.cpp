@@ -1,6 +1,7 @@
 // Thumbnail updates and the grid, timed against references in the same run:
 // - a full update of 64 photo-sized JPEG files (6000 x 4000), loading every entry in turn
-//   against decoding ahead on one worker per core, the two files compared byte for byte;
+//   against decoding ahead on eight workers and on one per core, the files compared byte for
+//   byte, beside djpeg run as many at a time;
 // - the update in turn against djpeg -dct fast -nosmooth decoding the same 64 files;
 // - painting the grid of a folder of 8192 entries with a record each, against reading the
 //   "thumb" file alone.
@@ -80,10 +81,11 @@ UpdateRun TimeFullUpdate(const fs::path& folder, int workers) {
     return {took, ReadAll(folder / kThumbFileName)};
 }
 
-double TimeDjpeg(const fs::path& folder) {
-    std::string command = "for f in '" + folder.string() +
-                          "'/photo*.jpg; do djpeg -dct fast -nosmooth -ppm -outfile /dev/null "
-                          "\"$f\" || exit 1; done";
+// djpeg's fast decode of every file, at most processes at a time.
+double TimeDjpeg(const fs::path& folder, int processes) {
+    const std::string command = "ls '" + folder.string() + "'/photo*.jpg | xargs -P " +
+                                std::to_string(processes) +
+                                " -n 1 djpeg -dct fast -nosmooth -ppm -outfile /dev/null";
     const Clock::time_point start = Clock::now();
     if (std::system(command.c_str()) != 0)
         std::fprintf(stderr, "djpeg failed\n");
@@ -137,29 +139,50 @@ PaintTimes TimePaints(int gridTop) {
     return times;
 }
 
+// Best of kUpdateRuns; every file the same as the first.
+struct Best {
+    double milliseconds = 1e30;
+    bool same = true;
+};
+
+void Note(Best& best, const UpdateRun& run, const std::string& first) {
+    best.milliseconds = std::min(best.milliseconds, run.milliseconds);
+    best.same = best.same && run.file == first && !first.empty();
+}
+
+// The workers counted up to eight cores, and all of them; djpeg run as many at a time shows
+// what the machine gives that many decodes at once.
 void BenchUpdates(const fs::path& photos) {
     EnterDirectoryFromTop("c:\\photos");
     PumpAll();
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    UpdateRun inTurn{1e30, {}}, ahead{1e30, {}};
-    bool same = true;
+    std::vector<int> counts = {std::min(cores, 8)};
+    if (cores > 8)
+        counts.push_back(cores);
+    Best inTurn;
+    std::vector<Best> ahead(counts.size());
     double djpeg = 1e30;
+    std::vector<double> djpegAtOnce(counts.size(), 1e30);
+    std::string first;
     for (int run = 0; run < kUpdateRuns; ++run) {
         const UpdateRun one = TimeFullUpdate(photos, 0);
-        const UpdateRun other = TimeFullUpdate(photos, cores);
-        same = same && one.file == other.file && !one.file.empty();
-        inTurn = one.milliseconds < inTurn.milliseconds ? one : inTurn;
-        ahead = other.milliseconds < ahead.milliseconds ? other : ahead;
-        djpeg = std::min(djpeg, TimeDjpeg(photos));
+        first = first.empty() ? one.file : first;
+        Note(inTurn, one, first);
+        djpeg = std::min(djpeg, TimeDjpeg(photos, 1));
+        for (std::size_t k = 0; k < counts.size(); ++k) {
+            Note(ahead[k], TimeFullUpdate(photos, counts[k]), first);
+            djpegAtOnce[k] = std::min(djpegAtOnce[k], TimeDjpeg(photos, counts[k]));
+        }
     }
-    const double speedUp = inTurn.milliseconds / ahead.milliseconds;
-    std::printf("full update of %d %dx%d JPEG files: in turn %.0f ms, decoding ahead on %d "
-                "workers %.0f ms: speed-up %.2f (goal >= %.1f); the same %zu-byte file: %s\n",
-                kPhotos, kWidth, kHeight, inTurn.milliseconds, cores, ahead.milliseconds, speedUp,
-                0.6 * std::min(cores, 8), inTurn.file.size(), same ? "yes" : "NO");
-    std::printf("update in turn against djpeg -dct fast -nosmooth of the same files (%.0f ms): "
-                "ratio %.2f (goal <= 1.2)\n",
-                djpeg, inTurn.milliseconds / djpeg);
+    std::printf("full update of %d %dx%d JPEG files in turn: %.0f ms; djpeg -dct fast -nosmooth "
+                "of the same files one after another: %.0f ms; ratio %.2f (goal <= 1.2)\n",
+                kPhotos, kWidth, kHeight, inTurn.milliseconds, djpeg, inTurn.milliseconds / djpeg);
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        std::printf("decoding ahead on %d workers: %.0f ms, speed-up %.2f (goal >= %.1f), the "
+                    "same %zu-byte file every time: %s; djpeg %d at a time: speed-up %.2f\n",
+                    counts[k], ahead[k].milliseconds, inTurn.milliseconds / ahead[k].milliseconds,
+                    0.6 * std::min(counts[k], 8), first.size(),
+                    inTurn.same && ahead[k].same ? "yes" : "NO", counts[k], djpeg / djpegAtOnce[k]);
 }
 
 void BenchGrid(const fs::path& grid) {
