@@ -9,7 +9,6 @@
 #include "decode/row_sink.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,36 +78,28 @@ std::string LayoutFault(const PcxHeader& h, const PcxLayout* layout) {
     return {};
 }
 
-// The next run: a byte with both top bits set gives its low six bits as the count of the
-// byte after it, any other byte stands for itself once. False when the file ends first.
-bool NextRun() {
-    std::uint8_t b = 0;
-    if (!reader.ReadByte(&b))
-        return false;
-    if ((b & kRunFlags) != kRunFlags) {
-        run = {b, 1};
-        return true;
-    }
-    run.left = b & ~kRunFlags;
-    return reader.ReadByte(&run.value);
-}
-
-// Fills line from the run-length data; false when the file ends first (the rest of the line
-// is then 0).
+// Fills line from the run-length data: a byte with both top bits set gives its low six bits
+// as the count of the byte after it, any other byte stands for itself. False when the file
+// ends first (the rest of the line is then 0).
 bool DecodeLine(std::span<std::uint8_t> line) {
     std::size_t done = 0;
     while (done < line.size()) {
         if (run.left == 0) {
-            if (!NextRun())
+            std::uint8_t b = 0;
+            if (!reader.ReadByte(&b))
+                break;
+            if ((b & kRunFlags) != kRunFlags)
+                line[done++] = b;
+            else if (run.left = b & ~kRunFlags; !reader.ReadByte(&run.value))
                 break;
             continue; // a run may hold no bytes
         }
         const std::size_t n = std::min(run.left, line.size() - done);
-        std::memset(line.data() + done, run.value, n);
+        std::fill_n(line.data() + done, n, run.value);
         done += n;
         run.left -= n;
     }
-    std::memset(line.data() + done, 0, line.size() - done);
+    std::fill(line.begin() + static_cast<std::ptrdiff_t>(done), line.end(), 0);
     return done == line.size();
 }
 

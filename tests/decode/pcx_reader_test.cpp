@@ -1,4 +1,5 @@
 #include "decode/display_surface.h"
+#include "decode/pcx_reader.h"
 #include "tests/decode/pcx_file.h"
 #include "tests/decode/reader_fixture.h"
 
@@ -284,6 +285,16 @@ TEST_F(PcxReaderTest, AHeaderThatCannotBeShownLeavesTheGreyPaneAndItsReason) {
     }
     LoadPcx(Header(Layout{}).substr(0, 60));
     EXPECT_EQ(LoadFailure(), "the file ends inside its PCX header");
+    EXPECT_EQ(PaneCentre(), kLightGrey);
+    Layout whole;
+    whole.width = 400;
+    whole.height = 300;
+    LoadPcx(File(whole, Encode(std::vector<std::uint8_t>(400 * 300, 1))));
+    ASSERT_EQ(PaneCentre(), RGB(1, 254, 77));
+    ForgetLoadFailure();
+    ReadPcx("gone.pcx"); // removed between its identification and its read
+    EXPECT_EQ(LoadFailure(), "the file cannot be opened");
+    EXPECT_EQ(Picture().width, 0);
     EXPECT_EQ(PaneCentre(), kLightGrey);
     EXPECT_TRUE(BoxTexts().empty());
 }
