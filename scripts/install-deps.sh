@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config make
-  qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev
+  qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev imagemagick-6.q16
   fonts-dejavu-core fonts-liberation
   zlib1g-dev libx11-dev
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
