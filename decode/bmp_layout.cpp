@@ -162,8 +162,9 @@ bool PlacePixels(const ByteSource& file, std::uint32_t pixelsAt, BmpLayout* l,
         return Refuse(refusal, "the pixel data offset " + std::to_string(pixelsAt) +
                                    " lies inside the headers");
     if (pixelsAt >= file.Size())
-        return Refuse(refusal, "the pixel data offset " + std::to_string(pixelsAt) +
-                                   " lies past the end of the file");
+        return Refuse(refusal, "the pixel data starts at " + std::to_string(pixelsAt) +
+                                   ", past the end of the file (" + std::to_string(file.Size()) +
+                                   " bytes)");
     l->pixelsAt = pixelsAt;
     const std::uint64_t room = (pixelsAt - l->colorsAt) / static_cast<std::uint64_t>(l->colorBytes);
     l->colorCount = static_cast<int>(std::min<std::uint64_t>(l->colorCount, room));

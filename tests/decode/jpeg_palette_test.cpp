@@ -1,30 +1,16 @@
 #include "state/settings.h"
 #include "state/view_drawing.h"
+#include "tests/decode/eight_bit_display.h"
 #include "tests/decode/jpeg_program_fixture.h"
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 namespace {
 
 using namespace jpeg_test;
 
-// The program on an 8-bit display. The display's depth is read once per process, so a test
-// run on another display runs itself again in a process of its own with an 8-bit display.
+// The program on an 8-bit display.
 class JpegPalette : public JpegProgramTest {
   protected:
-    bool RunsHere() {
-        const char* bits = std::getenv("RUVIMO_DISPLAY_BITS");
-        if (bits && std::strcmp(bits, "8") == 0)
-            return true;
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        const std::string command =
-            "RUVIMO_DISPLAY_BITS=8 '" + std::filesystem::read_symlink("/proc/self/exe").string() +
-            "' --gtest_filter=" + test->test_suite_name() + "." + test->name();
-        EXPECT_EQ(std::system(command.c_str()), 0) << "on an 8-bit display";
-        return false;
-    }
+    bool RunsHere() { return RunsOnEightBitDisplay(); }
 };
 
 struct PaletteCase {
