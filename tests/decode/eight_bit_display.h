@@ -16,9 +16,9 @@ inline bool RunsOnEightBitDisplay() {
     if (bits && std::strcmp(bits, "8") == 0)
         return true;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command =
-        "RUVIMO_DISPLAY_BITS=8 '" + std::filesystem::read_symlink("/proc/self/exe").string() +
-        "' --gtest_filter=" + test->test_suite_name() + "." + test->name();
+    const std::string command = "RUVIMO_DISPLAY_BITS=8 '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                "' --gtest_filter=" + test->test_suite_name() + "." + test->name();
     EXPECT_EQ(std::system(command.c_str()), 0) << "on an 8-bit display";
     return false;
 }
