@@ -3,6 +3,7 @@
 #include "state/settings.h"
 #include "state/view_state.h"
 #include "tests/decode/jpeg_program_fixture.h"
+#include "tests/decode/process_rerun.h"
 #include "tests/decode/refused_threads.h"
 
 #include <filesystem>
