@@ -17,6 +17,12 @@ std::int32_t IdentifyAfresh(FileEntry& entry) {
     return entry.Kind;
 }
 
+// A reader that refused its file leaves no picture (0 x 0): no caller may then take the
+// surface for this entry's picture.
+bool SurfaceHoldsPicture() {
+    return Surface.bitmap && Surface.header.biWidth != 0 && Surface.header.biHeight != 0;
+}
+
 } // namespace
 
 bool LoadPicture(std::int32_t index, bool displayNow) {
@@ -32,5 +38,5 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
     if (!loader)
         return false;
     loader->load(entry.Name, displayNow);
-    return loader->holdsPicture;
+    return loader->holdsPicture && SurfaceHoldsPicture();
 }
