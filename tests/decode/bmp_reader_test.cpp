@@ -428,7 +428,7 @@ TEST_F(BmpReader, AHeaderThatLiesIsRefusedBeforeAnythingIsMade) {
             file.resize(c.cutTo);
         Write(c.name, file);
         for (const bool displayNow : {false, true}) {
-            ASSERT_TRUE(Load(c.name, displayNow));
+            EXPECT_FALSE(Load(c.name, displayNow)) << c.name; // no picture a caller may take
             EXPECT_EQ(LoadFailure(), c.reason) << c.name;
             EXPECT_EQ(Surface.bitmap, nullptr) << c.name;
             EXPECT_EQ(Surface.header.biWidth, 0) << c.name;
