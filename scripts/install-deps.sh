@@ -8,6 +8,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   zlib1g-dev libx11-dev
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
+  imagemagick-6.q16
 )
 
 missing=()
