@@ -178,3 +178,7 @@ void DecodeGifPixels(std::uint8_t* out, std::size_t count) {
             *out++ = lzw.stack[--lzw.stackSize];
     }
 }
+
+bool GifPixelsEnded() {
+    return lzw.ended;
+}

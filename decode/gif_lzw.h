@@ -14,3 +14,5 @@ void StartGifData(ByteSource& source, int inputCodeSize);
 // Decodes the next count pixels into out. Once the data has ended (its end code, or its
 // sub-blocks run out) every further pixel is 0.
 void DecodeGifPixels(std::uint8_t* out, std::size_t count);
+// Whether the data has ended, so that every further pixel is 0.
+bool GifPixelsEnded();
