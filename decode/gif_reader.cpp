@@ -22,12 +22,14 @@ struct InterlacePass {
 };
 constexpr InterlacePass kPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
 
+constexpr std::size_t kMostWidth = 65535; // a 16-bit field of the image descriptor
+
 struct GifRead {
     ByteSource source;
     RowSink sink{false};
     GifImage image;
     std::int32_t fileRow; // the next row in the file's order
-    std::uint8_t rowBuffer[65535];
+    std::uint8_t rowBuffer[kMostWidth];
 };
 
 GifRead gif;

@@ -1,5 +1,6 @@
 #include "catalog/file_kind.h"
 #include "decode/display_surface.h"
+#include "decode/gif_reader.h"
 #include "decode/reader_errors.h"
 #include "tests/decode/gif_writer.h"
 #include "tests/decode/reader_fixture.h"
@@ -287,6 +288,18 @@ TEST_F(GifReader, APictureLargerThanTheSurfaceIsRefusedBeforeItsDataIsRead) {
     EXPECT_EQ(LoadFailure(),
               "the picture's 65535 x 65535 pixels are more than the display surface holds");
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+// The file went between its identification and the read.
+TEST_F(GifReader, AFileThatCannotBeOpenedLeavesNoPicture) {
+    Write("pic.gif", Bytes(FourColours()));
+    ASSERT_TRUE(Load("pic.gif", false));
+    ForgetLoadFailure();
+    ReadGif("gone.gif", true);
+    EXPECT_EQ(Picture(), kNone);
+    EXPECT_EQ(LoadFailure(), "the file cannot be opened");
+    EXPECT_FALSE(GifActive);
+    EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 200, 150), surface_test::kLightGrey);
 }
 
 } // namespace
