@@ -70,13 +70,14 @@ bool BeginSurface() {
 // Rows until the picture is whole or an error ends the read. Once the data has ended the
 // remaining rows are index 0, as the new bitmap holds them already, so a short file that
 // declares a large picture costs no writes. An interlaced picture shows only once it is
-// whole: after an error its surface is left as the new bitmap held it.
+// whole: after an error the rows it got are put back to index 0, as the new bitmap held them.
 void ReadRows() {
     gif.fileRow = 0;
     while (gif.fileRow < gif.image.height && GifActive && !GifPixelsEnded())
         RunReaderStep(ReadRow);
     if (!GifActive && gif.image.interlaced)
-        std::ranges::fill(gif.sink.Pixels(), 0);
+        for (std::int32_t done = 0; done < gif.fileRow; ++done)
+            std::ranges::fill(gif.sink.Row(PictureRow(done)), 0);
 }
 
 } // namespace
