@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; packages
+# named as arguments too (the benchmarks' references).
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config make
-  qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev imagemagick-6.q16
+  qt6-base-dev libjpeg-dev libjpeg-turbo-progs libgtest-dev
   fonts-dejavu-core fonts-liberation
   zlib1g-dev libx11-dev
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
   imagemagick-6.q16
+  "$@"
 )
 
 missing=()

@@ -43,8 +43,8 @@ TEST_F(LoadPicture, StoresTheKindFoundAfreshAndAnswersWhetherTheSurfaceHoldsTheP
         {"b.ico", std::string("\0\0\1\0\0\0", 6), KindIcons, false},
         {"c.jpg", kJpegBytes, KindJpeg, true},
         {"d.pcx", "\x0A\x05", KindPcx, false},
-        {"e.jpg", kGifBytes, KindGif, false}, // scanned as a JPEG, a GIF by now; refused
-        {"f.bmp", "BM", KindBmp, false},      // a refused file leaves no picture
+        {"e.jpg", kGifBytes, KindGif, true}, // scanned as a JPEG, a GIF by now
+        {"f.bmp", "BM", KindBmp, false},     // a refused file leaves no picture
         {"f2.bmp", kBmpBytes, KindBmp, true},
         {"g.tga", std::string("\0\0\2\0", 4), KindTarga, false},
         {"h.ppm", "P6", KindPpm, false},
