@@ -4,6 +4,7 @@
 #include "browser/title.h"
 #include "catalog/file_entry.h"
 #include "decode/background_decode.h"
+#include "decode/temp_jpeg_file.h"
 #include "shell/menu_commands.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -50,6 +51,7 @@ void PaintTopStrip(HWND hwnd) {
 
 void HandleDestroy() {
     StopDecode();
+    RemoveTempJpeg();
     SaveSettings();
     FreeBlocks();
     PostQuitMessage(0);

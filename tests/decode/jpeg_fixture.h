@@ -34,7 +34,7 @@ inline Samples MakeSamples(int width, int height, int components) {
     return s;
 }
 
-inline std::string Compress(const Samples& s, int quality = 90) {
+inline std::string Compress(const Samples& s, int quality = 90, int smoothing = 0) {
     static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
                                             JCS_CMYK};
     jpeg_compress_struct c;
@@ -50,6 +50,7 @@ inline std::string Compress(const Samples& s, int quality = 90) {
     c.in_color_space = kSpaces[s.components];
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    c.smoothing_factor = smoothing;
     jpeg_start_compress(&c, TRUE);
     const std::size_t stride = static_cast<std::size_t>(s.width) * s.components;
     while (c.next_scanline < c.image_height) {
