@@ -99,7 +99,6 @@ bool ConvertToJpeg(const char* path, std::int32_t kind) {
     conversion.out = CreateTempJpeg();
     if (!conversion.out) {
         RunReaderStep(TellNoTempFile);
-        ShowPendingLibraryMessage();
         return false;
     }
     if (!source.Open(path)) {
@@ -109,7 +108,6 @@ bool ConvertToJpeg(const char* path, std::int32_t kind) {
     }
     const bool complete = Convert();
     const bool wrote = Release();
-    ShowPendingLibraryMessage();
     if (!complete && wrote)
         QuietRestOfLoad();
     return wrote;

@@ -5,6 +5,7 @@
 
 #include "decode/decode_control.h"
 #include "decode/jpeg_conversion.h"
+#include "decode/jpeg_errors.h"
 #include "state/shell_state.h"
 #include "tests/decode/reader_fixture.h"
 
@@ -61,11 +62,13 @@ class ConversionTest : public ReaderTest {
     }
     std::string TempJpeg() const { return testdrv::Sandbox::ReadFile(TempJpegHost()); }
 
-    // Writes the file and converts it as kind, with messages shown as for the view's paint.
+    // Writes the file and converts it as kind, with its messages shown as for the view's paint.
     bool Convert(const std::string& name, const std::string& bytes, std::int32_t kind) {
         Write(name, bytes);
         ReportFlag = true;
-        return ConvertToJpeg(name.c_str(), kind);
+        const bool converted = ConvertToJpeg(name.c_str(), kind);
+        ShowPendingLibraryMessage();
+        return converted;
     }
 
     // Each file converts to exactly its samples, without a message.

@@ -3,6 +3,7 @@
 // conversion fails: one message, and never the previous picture.
 #include "catalog/file_kind.h"
 #include "decode/load_failure.h"
+#include "platform/message_box_hook.h"
 #include "tests/decode/conversion_fixture.h"
 
 #include <filesystem>
@@ -54,18 +55,27 @@ TEST_F(JpegConversion, ALinkPlantedAtTheTemporaryFileIsNeverFollowed) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+// The box comes once the pane is empty, so that it never stands beside the previous picture.
 TEST_F(JpegConversion, AFailedConversionNeverShowsThePreviousPicture) {
     Write("good.ppm", Photo());
     Write("bad.ppm", "P6 0 64 255\n");
     Load("good.ppm", true);
     WaitForDecode();
     ASSERT_EQ(Picture().width, 64);
+    std::vector<std::string> texts;
+    std::vector<COLORREF> behind;
+    platform::SetMessageBoxHook([&](const std::string& text, const std::string&, UINT) {
+        texts.push_back(text);
+        behind.push_back(testdrv::Pixel(Shell.ViewPane, 200, 150));
+        return IDOK;
+    });
     Load("bad.ppm", true);
     WaitForDecode();
     EXPECT_EQ(Picture().width, 0);
     EXPECT_EQ(TempJpeg(), "");
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Not a PPM or PGM file, or its width, height "
-                                                   "or maximum value is out of range"});
+    EXPECT_EQ(texts, std::vector<std::string>{"Not a PPM or PGM file, or its width, height or "
+                                              "maximum value is out of range"});
+    EXPECT_EQ(behind, std::vector<COLORREF>{surface_test::kLightGrey});
 }
 
 // The JPEG path decodes the part written before the error; the user hears of the error once.
