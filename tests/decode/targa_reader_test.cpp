@@ -24,13 +24,13 @@ struct TargaFile {
     int height = 1;
     int bits = 24;
     int descriptor = kTopDown;
-    std::string data;
-    std::string id;
+    std::string data = {};
+    std::string id = {};
     int mapType = 0;
     int mapFirst = 0;
     int mapLength = 0;
     int mapBits = 0;
-    std::string map;
+    std::string map = {};
 
     std::string Bytes() const {
         std::string b;
