@@ -64,7 +64,7 @@ TEST_F(JpegViewing, TheSynchronousPathStoresTheFastPictureAsBlueGreenRedRows) {
     const LayoutCase cases[] = {
         {"colour.jpg", 101, 30, 3, 304},
         {"grey.jpg", 101, 30, 1, 304},
-        {"cmyk.jpg", 37, 20, 4, 112},        // Adobe's inverted CMYK, in true colour
+        {"cmyk.jpg", 37, 20, 4, 112}, // Adobe's inverted CMYK, in true colour
         {"photo.jpg", 6000, 4000, 3, 18000}, // wider than the library's 4096-pixel examples
     };
     for (const LayoutCase& c : cases)
