@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 4000, kRuns = 3;
+constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -91,13 +91,6 @@ void WriteTarga(const std::string& path) {
         out.write(rows[y].data(), static_cast<std::streamsize>(rows[y].size()));
 }
 
-double BestOf(const auto& run) {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
-}
-
 // The conversion, then the view's background decode at rate 1 until its last row is shown.
 double Ours(const char* name, std::int32_t kind) {
     const Clock::time_point start = Clock::now();
@@ -122,13 +115,16 @@ double Reference(const std::string& file, const std::string& cjpegOptions, bool 
     return MillisecondsSince(start);
 }
 
+// The runs alternate, so that a change in the machine's load meets all three alike.
 void Compare(const std::string& folder, const char* name, std::int32_t kind, const char* label) {
     const std::string file = folder + "/" + name;
     const bool targa = kind == KindTarga;
-    const double reference = BestOf([&] { return Reference(file, "-quality 100", targa); });
-    const double same =
-        BestOf([&] { return Reference(file, "-quality 100 -smooth 25 -baseline", targa); });
-    const double ours = BestOf([&] { return Ours(name, kind); });
+    double reference = 1e30, same = 1e30, ours = 1e30;
+    for (int i = 0; i < kRuns; ++i) {
+        reference = std::min(reference, Reference(file, "-quality 100", targa));
+        same = std::min(same, Reference(file, "-quality 100 -smooth 25 -baseline", targa));
+        ours = std::min(ours, Ours(name, kind));
+    }
     std::printf("%s %dx%d: ConvertToJpeg and the view's decode %.1f ms; cjpeg -quality 100 and "
                 "djpeg -dct fast -nosmooth %.1f ms, ratio %.2f (goal <= 1.10); with cjpeg at "
                 "-smooth 25 -baseline as well %.1f ms, ratio %.2f\n",
