@@ -102,6 +102,28 @@ TEST_F(JpegConversion, WithoutATemporaryFileNothingIsConverted) {
                   "The picture cannot be shown: its temporary JPEG file cannot be made"});
 }
 
+// Without a private directory the program has no temporary file name of its own: a file of
+// that name elsewhere is neither written nor removed.
+class ConversionWithoutTemporaryDirectory : public JpegConversion {
+  protected:
+    void SetUp() override {
+        setenv("RUVIMO_DRIVES", ("c=" + sandbox.Home()).c_str(), 1);
+        JpegConversion::SetUp();
+    }
+};
+
+TEST_F(ConversionWithoutTemporaryDirectory, NoOtherFileIsWrittenOrRemoved) {
+    Write("targa.jpg", "mine");
+    Write("pic.ppm", Photo());
+    Load("pic.ppm", true);
+    EXPECT_EQ(Picture().width, 0);
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  "The picture cannot be shown: its temporary JPEG file cannot be made"});
+    DestroyWindow(Shell.MainWindow);
+    EXPECT_EQ(testdrv::Sandbox::ReadFile(sandbox.Home() + "/targa.jpg"), "mine");
+}
+
 TEST_F(JpegConversion, APictureLargerThanTheSurfaceIsRefusedBeforeAnythingIsRead) {
     Write("huge.ppm", "P6 65535 65535 255\n");
     Load("huge.ppm", true);
