@@ -23,6 +23,16 @@ class JpegConversion : public ConversionTest {
             bytes.push_back(static_cast<char>(i * 7 % 251));
         return bytes;
     }
+
+    // A picture loaded by the view's paint shows nothing, with the one box that says why.
+    void ExpectNoTemporaryFile() {
+        Write("pic.ppm", Photo());
+        Load("pic.ppm", true);
+        EXPECT_EQ(Picture().width, 0);
+        EXPECT_EQ(BoxTexts(),
+                  std::vector<std::string>{
+                      "The picture cannot be shown: its temporary JPEG file cannot be made"});
+    }
 };
 
 // SOF0 and one quantisation table of 64 ones (quality 100, 8-bit entries).
@@ -94,12 +104,7 @@ TEST_F(JpegConversion, AConversionCutShortShowsItsPartAndOneMessage) {
 TEST_F(JpegConversion, WithoutATemporaryFileNothingIsConverted) {
     std::filesystem::remove(TempJpegHost());
     ASSERT_TRUE(std::filesystem::create_directory(TempJpegHost()));
-    Write("pic.ppm", Photo());
-    Load("pic.ppm", true);
-    EXPECT_EQ(Picture().width, 0);
-    EXPECT_EQ(BoxTexts(),
-              std::vector<std::string>{
-                  "The picture cannot be shown: its temporary JPEG file cannot be made"});
+    ExpectNoTemporaryFile();
 }
 
 // Without a private directory the program has no temporary file name of its own: a file of
@@ -114,12 +119,7 @@ class ConversionWithoutTemporaryDirectory : public JpegConversion {
 
 TEST_F(ConversionWithoutTemporaryDirectory, NoOtherFileIsWrittenOrRemoved) {
     Write("targa.jpg", "mine");
-    Write("pic.ppm", Photo());
-    Load("pic.ppm", true);
-    EXPECT_EQ(Picture().width, 0);
-    EXPECT_EQ(BoxTexts(),
-              std::vector<std::string>{
-                  "The picture cannot be shown: its temporary JPEG file cannot be made"});
+    ExpectNoTemporaryFile();
     DestroyWindow(Shell.MainWindow);
     EXPECT_EQ(testdrv::Sandbox::ReadFile(sandbox.Home() + "/targa.jpg"), "mine");
 }
