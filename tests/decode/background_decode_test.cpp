@@ -159,7 +159,7 @@ TEST_F(BackgroundDecode, AStopWhileTheThreadAsksForItsBoxShowsTheBoxAndEnds) {
 }
 
 TEST_F(BackgroundDecode, SelectingAnotherEntryStopsTheDecodeAndClosesItsFileFirst) {
-    Write("big.jpg", Compress(MakeSamples(3000, 2000, 3), 75));
+    Write("big.jpg", Compress(MakeSamples(3000, 2000, 3), {.quality = 75}));
     StartOnFiles();
     Prefs.RateMode = 3;
     ShowByPaint("big.jpg");
