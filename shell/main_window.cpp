@@ -5,6 +5,7 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "decode/background_decode.h"
+#include "decode/temp_jpeg_file.h"
 #include "shell/control_notifications.h"
 #include "shell/menu_commands.h"
 #include "state/settings.h"
@@ -54,6 +55,7 @@ void PaintTopStrip(HWND hwnd) {
 void HandleDestroy() {
     StopDecode();
     StopWatcher();
+    RemoveTempJpeg();
     SaveSettings();
     FreeBlocks();
     PostQuitMessage(0);

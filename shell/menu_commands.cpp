@@ -3,6 +3,9 @@
 #include "catalog/directory_scan.h"
 #include "decode/background_decode.h"
 #include "resources/resource_ids.h"
+#include "shell/about_box.h"
+#include "shell/help_commands.h"
+#include "shell/preferences_dialog.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"
@@ -54,9 +57,15 @@ struct MenuAction {
 
 // The other items of the menu do nothing.
 constexpr MenuAction kMenuActions[] = {
-    {CmdUnmarkAll, UnmarkAllFiles},     {CmdMarkAll, MarkAllFiles},
-    {CmdIdentifyAll, IdentifyAllFiles}, {CmdFullThumbUpdate, FullUpdate},
-    {CmdFastThumbUpdate, FastUpdate},   {CmdExit, Exit},
+    {CmdUnmarkAll, UnmarkAllFiles},
+    {CmdMarkAll, MarkAllFiles},
+    {CmdIdentifyAll, IdentifyAllFiles},
+    {CmdExit, Exit},
+    {CmdFullThumbUpdate, FullUpdate},
+    {CmdFastThumbUpdate, FastUpdate},
+    {CmdPreferences, ShowPreferencesDialog},
+    {CmdHelpContents, ShowHelpContents},
+    {CmdAbout, ShowAboutBox},
 };
 
 } // namespace

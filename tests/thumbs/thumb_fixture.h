@@ -82,7 +82,7 @@ inline std::string SolidJpeg(int width, int height, std::uint8_t red, std::uint8
     jpeg_test::Samples s{width, height, 3, {}};
     for (int i = 0; i < width * height; ++i)
         s.data.insert(s.data.end(), {red, green, blue});
-    return jpeg_test::Compress(s, 95);
+    return jpeg_test::Compress(s, {.quality = 95});
 }
 
 // A photo-like JPEG: smooth gradients with fine grain, of 1 (grey), 3 or 4 (CMYK) components,
@@ -105,11 +105,8 @@ inline std::string PhotoJpeg(int width, int height, unsigned seed, PhotoOptions 
                                     std::cos((y - 11.0 * c) / (70.0 + seed % 50));
                 s.data.push_back(static_cast<std::uint8_t>(128 + 55 * wave + (noise >> 16) % 9));
             }
-    return jpeg_test::Compress(s, 88, true, [&](jpeg_compress_struct& c) {
-        if (options.progressive)
-            jpeg_simple_progression(&c);
-        c.restart_in_rows = options.restartRows;
-    });
+    return jpeg_test::Compress(
+        s, {.quality = 88, .progressive = options.progressive, .restartRows = options.restartRows});
 }
 
 class ThumbTest : public ProgramTest {
