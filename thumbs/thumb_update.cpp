@@ -1,5 +1,6 @@
 #include "thumbs/thumb_update.h"
 
+#include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "decode/surface_painting.h"
 #include "thumbs/thumb_capture.h"
@@ -44,6 +45,7 @@ void RunPass(ThumbWriter& writer) {
 } // namespace
 
 void FullThumbUpdate() {
+    const RescanHold hold;
     PaintEmptyPane();
     ThumbWriter writer;
     writer.Create();
@@ -51,6 +53,7 @@ void FullThumbUpdate() {
 }
 
 void FastThumbUpdate() {
+    const RescanHold hold;
     PaintEmptyPane();
     ThumbWriter writer;
     if (!writer.OpenForUpdate()) {

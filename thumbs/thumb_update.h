@@ -1,7 +1,7 @@
 // The thumbnail updates, which build the current directory's "thumb" file. Each is one pass
-// on the interface thread that handles no messages, so the directory watcher's rescan of the
-// update's own writes waits in the queue until the pass has ended, and the entry table stays
-// as it was for the whole pass.
+// on the interface thread that handles no messages, and holds back the directory watcher's
+// rescans (even one a reader's message box would run) until it ends: the entry table stays
+// as it was for the whole pass, and the rescan its own writes cause runs once afterwards.
 #pragma once
 
 // Rebuilds "thumb": a record for every entry whose picture loads, in table order. The pane

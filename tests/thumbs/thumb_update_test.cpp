@@ -1,7 +1,9 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
+#include "platform/message_box_hook.h"
 #include "state/browsing_state.h"
 #include "state/thumb_button.h"
+#include "tests/decode/pcx_file.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/thumb_update.h"
 
@@ -50,7 +52,9 @@ class ThumbUpdate : public ThumbTest {
 TEST_F(ThumbUpdate, AFolderWithoutViewablePicturesGetsAFileOfCountZero) {
     MakeDirectory("sub");
     Write("a.txt", "hello");
-    Write("b.pcx", std::string("\x0A\x05\x01\x08", 4) + std::string(124, '\0'));
+    pcx_test::Layout pcx;
+    pcx.width = pcx.height = 4;
+    Write("b.pcx", pcx_test::File(pcx, pcx_test::Encode(std::vector<std::uint8_t>(16, 3))));
     Write("c.tga", TinyTarga());
     Write("d.ppm", TinyPpm());
     Write("e.ico", std::string("\0\0\1\0\0\0", 6));
@@ -192,25 +196,38 @@ TEST_F(ThumbUpdate, ThePaneShowsEachThumbnailInItsCornerWhileItIsMade) {
     EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 200, 100), kLightGrey);
 }
 
-// The pass handles no messages: the rescan its own writes cause waits in the queue, and
-// runs once the pass has ended.
+// The rescan the pass's own writes cause waits until the pass has ended, even when a box
+// shown during the pass runs a loop of its own (a PCX file the reader refuses), then runs
+// once.
 TEST_F(ThumbUpdate, TheTableStaysAsItWasForTheWholePass) {
-    // The pass lasts well beyond the watcher's settling (at most a quarter of a second).
+    // Long enough for the watcher to settle (at most a quarter of a second) and ask.
     const std::string picture = jpeg_test::Compress(jpeg_test::MakeSamples(3000, 2000, 3));
     for (int i = 0; i < 12; ++i)
         Write("p" + std::to_string(i) + ".jpg", picture);
+    pcx_test::Layout plain;
+    plain.encoding = 0;
+    Write("z.pcx", pcx_test::File(plain, "\x09"));
     Start();
     const int count = Table.Count;
+    int shown = 0;
+    platform::SetMessageBoxHook([&](const std::string&, const std::string&, UINT) {
+        ++shown;
+        testdrv::PumpFor(300); // the box's own loop, meanwhile the watcher asks
+        return IDOK;
+    });
     ThumbWorkers = 0;
     FullThumbUpdate();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Table.Count, count);
+    EXPECT_LT(EntryNamed(kThumbFileName), 0);
     MSG queued;
     EXPECT_TRUE(
         PeekMessageA(&queued, Shell.MainWindow, kDirectoryChanged, kDirectoryChanged, PM_NOREMOVE))
-        << "the watcher saw the writes while the pass ran";
-    EXPECT_EQ(Table.Count, count);
-    EXPECT_LT(EntryNamed(kThumbFileName), 0);
+        << "asked for again as the pass ended";
     testdrv::Pump();
     EXPECT_EQ(Table.Count, count + 1);
+    EXPECT_FALSE(
+        PeekMessageA(&queued, Shell.MainWindow, kDirectoryChanged, kDirectoryChanged, PM_NOREMOVE));
 }
 
 // Writes beyond what the disk takes fail; the count then covers only the whole records.
