@@ -1,8 +1,5 @@
 #include "thumbs/cell_frame.h"
 
-#include "platform/win32.h"
-#include "state/view_drawing.h"
-
 namespace {
 
 void Fill(HDC dc, const RECT& rect, int stockBrush) {
@@ -21,11 +18,10 @@ void DrawLines(HDC dc, HPEN pen, POINT from, POINT corner, POINT to) {
 } // namespace
 
 // The white line comes first, so the grey one takes the corner they share.
-void DrawCellFrame(int x, int y) {
-    HDC dc = ViewContext();
+void DrawCellFrame(HDC dc, int x, int y) {
     HPEN grey = CreatePen(PS_SOLID, 1, RGB(127, 127, 127));
     HPEN white = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    Fill(dc, {x + 2, y + 2, x + 56, y + 56}, BLACK_BRUSH);
+    Fill(dc, {x + kFrameStart, y + kFrameStart, x + kFrameEnd, y + kFrameEnd}, BLACK_BRUSH);
     Fill(dc, {x + 3, y + 3, x + 55, y + 55}, LTGRAY_BRUSH);
     DrawLines(dc, white, {x + 54, y + 3}, {x + 3, y + 3}, {x + 3, y + 54});
     DrawLines(dc, grey, {x + 54, y + 3}, {x + 54, y + 54}, {x + 3, y + 54});

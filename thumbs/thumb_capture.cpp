@@ -19,6 +19,27 @@ ThumbPlace PlaceThumb(std::int32_t width, std::int32_t height) {
     return {(kThumbSide - w) / 2, (kThumbSide - h) / 2, w, h, true};
 }
 
+namespace {
+
+// The pane's first cell, framed, shows the thumbnail in work. The cell is put together
+// off-screen and copied in at once, so that the pane, shown while the update runs, never
+// shows it half drawn.
+void ShowInCorner(HDC work) {
+    HDC view = ViewContext();
+    HDC cell = CreateCompatibleDC(view);
+    HBITMAP bitmap = CreateCompatibleBitmap(view, kFrameEnd, kFrameEnd);
+    HGDIOBJ first = SelectObject(cell, bitmap);
+    DrawCellFrame(cell, 0, 0);
+    BitBlt(cell, kThumbInset, kThumbInset, kThumbSide, kThumbSide, work, 0, 0, SRCCOPY);
+    const int side = kFrameEnd - kFrameStart;
+    BitBlt(view, kFrameStart, kFrameStart, side, side, cell, kFrameStart, kFrameStart, SRCCOPY);
+    SelectObject(cell, first);
+    DeleteObject(bitmap);
+    DeleteDC(cell);
+}
+
+} // namespace
+
 void CaptureThumb(ThumbPixels& pixels) {
     const std::int32_t width = Surface.header.biWidth;
     const std::int32_t height = Surface.header.biHeight;
@@ -33,6 +54,5 @@ void CaptureThumb(ThumbPixels& pixels) {
         BitBlt(work, place.x, place.y, width, height, SurfaceContext(), 0, 0, SRCCOPY);
     BITMAPINFO layout = ThumbPixelLayout();
     GetDIBits(work, ThumbBitmap(), 0, kThumbSide, pixels, &layout, DIB_RGB_COLORS);
-    DrawCellFrame(0, 0);
-    BitBlt(ViewContext(), kThumbInset, kThumbInset, kThumbSide, kThumbSide, work, 0, 0, SRCCOPY);
+    ShowInCorner(work);
 }

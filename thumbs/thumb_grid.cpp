@@ -26,7 +26,7 @@ void DrawCells(const GridView& grid) {
         std::min<long long>(Table.Count, static_cast<long long>(Browse.GridTop) + grid.cells));
     for (int i = Browse.GridTop; i < end; ++i) {
         const POINT cell = CellOrigin(i - Browse.GridTop, grid.columns);
-        DrawCellFrame(cell.x, cell.y);
+        DrawCellFrame(ViewContext(), cell.x, cell.y);
         DrawThumbCaption(i, false);
     }
 }

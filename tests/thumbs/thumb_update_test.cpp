@@ -3,6 +3,8 @@
 #include "platform/message_box_hook.h"
 #include "state/browsing_state.h"
 #include "state/thumb_button.h"
+#include "tests/decode/bmp_file.h"
+#include "tests/decode/gif_writer.h"
 #include "tests/decode/pcx_file.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/thumb_update.h"
@@ -88,6 +90,33 @@ TEST_F(ThumbUpdate, AFullUpdateWritesARecordPerPictureInTableOrder) {
     EXPECT_EQ(RecordPixel(thumbs.records[0], 24, 5), kLightGrey);
     EXPECT_TRUE(Near(RecordPixel(thumbs.records[1], 9, 14), RGB(0, 0, 250)));
     EXPECT_EQ(RecordPixel(thumbs.records[1], 8, 14), kLightGrey);
+}
+
+// GIF and BMP pictures load whole without drawing, as JPEG ones do.
+TEST_F(ThumbUpdate, GifAndBmpPicturesGetRecordsToo) {
+    gif_test::GifFile gif;
+    gif.width = 30;
+    gif.height = 20;
+    gif.globalColours = {{0, 0, 0}, {10, 200, 30}, {0, 0, 0}, {0, 0, 0}};
+    gif.codeSize = 2;
+    gif.data = gif_test::Blocks(gif_test::Compress(std::vector<std::uint8_t>(30 * 20, 1), 2));
+    Write("a.gif", gif_test::Bytes(gif));
+    bmp_test::Bmp bmp;
+    bmp.width = 60;
+    bmp.height = 40;
+    bmp.bits = 24;
+    bmp.pixels = bmp_test::Rows(
+        std::vector<std::vector<std::uint32_t>>(40, std::vector<std::uint32_t>(60, 0xC81E3C)), 24);
+    Write("b.bmp", bmp_test::File(bmp));
+    Start();
+    FullUpdate();
+    const ThumbContents thumbs = Thumbs();
+    ASSERT_EQ(thumbs.count, 2);
+    EXPECT_EQ(RecordPixel(thumbs.records[0], 9, 14), RGB(10, 200, 30));
+    EXPECT_EQ(RecordPixel(thumbs.records[0], 8, 14), kLightGrey);
+    EXPECT_EQ(RecordPixel(thumbs.records[1], 0, 8), RGB(200, 30, 60)) << "reduced to 48 x 32";
+    EXPECT_EQ(RecordPixel(thumbs.records[1], 47, 39), RGB(200, 30, 60));
+    EXPECT_EQ(RecordPixel(thumbs.records[1], 0, 7), kLightGrey);
 }
 
 TEST_F(ThumbUpdate, NamesAreWrittenInLowerCase) {
