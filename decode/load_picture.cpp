@@ -6,6 +6,7 @@
 #include "decode/display_surface.h"
 #include "decode/kind_loaders.h"
 #include "decode/load_failure.h"
+#include "decode/surface_bitmap.h"
 #include "decode/surface_painting.h"
 
 namespace {
@@ -33,4 +34,11 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
         return false;
     loader->load(entry.Name, displayNow);
     return loader->holdsPicture;
+}
+
+bool LoadPictureToCopy(std::int32_t index) {
+    StopDecode(); // the decoder may still be writing into the bitmap emptied here
+    ClearSurface();
+    LoadPicture(index, false);
+    return Surface.bits && Surface.header.biWidth > 0 && Surface.header.biHeight > 0;
 }

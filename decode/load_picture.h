@@ -8,3 +8,11 @@
 // otherwise only fill the surface. True when the surface then holds the entry's picture
 // (complete when displayNow is clear; with it set a JPEG may still be decoding).
 bool LoadPicture(std::int32_t index, bool displayNow);
+
+// LoadPicture with displayNow clear into a surface emptied first, for callers that copy the
+// picture (picture windows, the slideshow); true when the surface then holds a picture, the
+// entry's own. False when the load left none: a file that shows nothing or no longer opens,
+// a kind without a reader, a refused size. Some readers answer LoadPicture with false for a
+// whole picture, and a kind without a reader would leave the previous picture in place, so
+// the surface is what tells.
+bool LoadPictureToCopy(std::int32_t index);

@@ -2,6 +2,7 @@
 
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
+#include "slideshow/slideshow.h"
 #include "state/shell_state.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr MenuAction kMenuActions[] = {
     {CmdUnmarkAll, UnmarkAllFiles},
     {CmdMarkAll, MarkAllFiles},
     {CmdIdentifyAll, IdentifyAllFiles},
+    {CmdStartSlideshow, StartSlideshow},
     {CmdExit, Exit},
 };
 
