@@ -86,6 +86,15 @@ class SlideshowTest : public ProgramTest {
         return shown;
     }
 
+    // Start-up on a folder, count pictures a.jpg, b.jpg, ... and a text file.
+    void StartOnPicturesAmongOthers(int count) {
+        MakeDirectory("folder");
+        for (int i = 0; i < count; ++i)
+            Picture(std::string(1, static_cast<char>('a' + i)) + ".jpg", kColours[i]);
+        TextFile("notes.txt");
+        Start();
+    }
+
     // Lets the view pane's background decode run to its end.
     static void WaitForDecode() {
         EXPECT_TRUE(testdrv::PumpUntil([] { return DecodeControl == Idle; }));

@@ -139,11 +139,7 @@ TEST_F(SlideshowTest, TheWindowTimerRunsTheShowByItself) {
 }
 
 TEST_F(SlideshowTest, RandomOrderWithoutLoopShowsEverySlideOnceThenEnds) {
-    MakeDirectory("folder");
-    for (int i = 0; i < 6; ++i)
-        Picture(std::string(1, static_cast<char>('a' + i)) + ".jpg", kColours[i]);
-    TextFile("notes.txt");
-    Start();
+    StartOnPicturesAmongOthers(6);
     Prefs.RandomFlag = 1;
     for (std::uint32_t seed : {1u, 12345u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(seed);
@@ -159,11 +155,7 @@ TEST_F(SlideshowTest, RandomOrderWithoutLoopShowsEverySlideOnceThenEnds) {
 // A cycle ends when every entry has been drawn; the flags are cleared and the next begins.
 // The folder and the text file are drawn too, and skipped.
 TEST_F(SlideshowTest, RandomOrderWithLoopRepeatsNoSlideWithinACycle) {
-    MakeDirectory("folder");
-    for (int i = 0; i < 5; ++i)
-        Picture(std::string(1, static_cast<char>('a' + i)) + ".jpg", kColours[i]);
-    TextFile("notes.txt");
-    Start();
+    StartOnPicturesAmongOthers(5);
     Prefs.RandomFlag = 1;
     Prefs.LoopFlag = 1;
     Shell.RandomSeed = 99;
