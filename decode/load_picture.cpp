@@ -18,6 +18,12 @@ std::int32_t IdentifyAfresh(FileEntry& entry) {
     return entry.Kind;
 }
 
+// A reader that refused its file leaves no picture (0 x 0): no caller may then take the
+// surface for this entry's picture.
+bool SurfaceHoldsPicture() {
+    return Surface.bitmap && Surface.header.biWidth != 0 && Surface.header.biHeight != 0;
+}
+
 } // namespace
 
 bool LoadPicture(std::int32_t index, bool displayNow) {
@@ -33,12 +39,12 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
     if (!loader)
         return false;
     loader->load(entry.Name, displayNow);
-    return loader->holdsPicture;
+    return loader->holdsPicture && SurfaceHoldsPicture();
 }
 
 bool LoadPictureToCopy(std::int32_t index) {
     StopDecode(); // the decoder may still be writing into the bitmap emptied here
     ClearSurface();
     LoadPicture(index, false);
-    return Surface.bits && Surface.header.biWidth > 0 && Surface.header.biHeight > 0;
+    return SurfaceHoldsPicture();
 }

@@ -12,7 +12,7 @@ bool LoadPicture(std::int32_t index, bool displayNow);
 // LoadPicture with displayNow clear into a surface emptied first, for callers that copy the
 // picture (picture windows, the slideshow); true when the surface then holds a picture, the
 // entry's own. False when the load left none: a file that shows nothing or no longer opens,
-// a kind without a reader, a refused size. Some readers answer LoadPicture with false for a
-// whole picture, and a kind without a reader would leave the previous picture in place, so
-// the surface is what tells.
+// a kind without a reader, a refused file. Unlike LoadPicture's answer, it is true for the
+// kinds whose readers always draw or convert (PCX, Targa, PPM), and a kind without a reader
+// cannot leave the previous picture to be taken for this one.
 bool LoadPictureToCopy(std::int32_t index);

@@ -7,6 +7,7 @@
 #include "platform/win_controls.h"
 #include "platform/win_files.h"
 #include "platform/win_gdi.h"
+#include "platform/win_help.h"
 #include "platform/win_profile.h"
 #include "platform/win_shell.h"
 #include "platform/win_system.h"

@@ -21,6 +21,7 @@
 #define BST_CHECKED 1
 #define BM_GETCHECK 0x0100
 #define BM_SETCHECK 0x0101 // wParam BST_*
+#define BM_CLICK 0x0102    // as a click by the user: checks as a click does, then BN_CLICKED
 #define BN_CLICKED 0
 
 // Edit styles. A box without ES_AUTOHSCROLL refuses text that would pass its right edge; an
@@ -94,7 +95,10 @@ BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 // handled and FALSE to leave it to the dialog; for WM_INITDIALOG, TRUE lets the dialog put
 // the focus on its first WS_TABSTOP control. Enter gives the dialog WM_COMMAND from its
 // default button (or the focused push button), Escape and closing the window WM_COMMAND
-// with IDCANCEL.
+// with IDCANCEL. Tab and Shift+Tab move the focus between WS_TABSTOP controls (into a
+// group of radio buttons at its checked one), the arrow keys within a WS_GROUP group,
+// checking the radio buttons they reach. A template without WS_SYSMENU gives a dialog
+// without a close button.
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 #define WM_INITDIALOG 0x0120 // wParam the control to get the focus, lParam the caller's param
 #define DS_CENTER 0x0001     // centred on the screen
@@ -104,4 +108,6 @@ using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc,
                         LPARAM param);
 BOOL EndDialog(HWND dialog, INT_PTR result);
+// The window text of a dialog's item; FALSE when there is no item with the identifier.
+BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);

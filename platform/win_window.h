@@ -288,6 +288,9 @@ int GetWindowTextLengthA(HWND hwnd);
 // Keyboard focus and mouse capture.
 HWND SetFocus(HWND hwnd); // returns the window that had the focus
 HWND GetFocus();
+// Whether a modifier key (VK_SHIFT, VK_CONTROL, VK_MENU) was held with the key message last
+// taken from the queue: negative (the high bit set) when it was, else 0; 0 for other keys.
+SHORT GetKeyState(int virtualKey);
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
 HWND GetCapture();

@@ -1,4 +1,5 @@
 #include "platform/icon_resource.h"
+#include "resources/dialog_ids.h"
 #include "resources/icon_art_pixels.h"
 #include "resources/kind_icon_art.h"
 #include "resources/main_menu.h"
@@ -38,4 +39,6 @@ void RegisterResources() {
     RegisterKindIconStrip();
     platform::RegisterIconResource(kProgramIcon, IconFromArt(kProgramIconLarge, 32));
     RegisterMainMenu();
+    RegisterPreferencesDialog();
+    RegisterAboutDialog();
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; packages
+# named as arguments too (the benchmarks' references).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,8 @@ packages=(
   fonts-dejavu-core fonts-liberation
   zlib1g-dev libx11-dev
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
+  imagemagick-6.q16
+  "$@"
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "decode/background_decode.h"
+#include "decode/temp_jpeg_file.h"
 #include "shell/control_notifications.h"
 #include "shell/menu_commands.h"
 #include "slideshow/slideshow.h"
@@ -59,6 +60,7 @@ void HandleDestroy() {
     StopWatcher();
     EndSlideshow();
     DestroyEntryWindows();
+    RemoveTempJpeg();
     SaveSettings();
     FreeBlocks();
     PostQuitMessage(0);

@@ -2,6 +2,9 @@
 
 #include "catalog/directory_scan.h"
 #include "resources/resource_ids.h"
+#include "shell/about_box.h"
+#include "shell/help_commands.h"
+#include "shell/preferences_dialog.h"
 #include "slideshow/slideshow.h"
 #include "state/shell_state.h"
 
@@ -38,6 +41,9 @@ constexpr MenuAction kMenuActions[] = {
     {CmdIdentifyAll, IdentifyAllFiles},
     {CmdStartSlideshow, StartSlideshow},
     {CmdExit, Exit},
+    {CmdPreferences, ShowPreferencesDialog},
+    {CmdHelpContents, ShowHelpContents},
+    {CmdAbout, ShowAboutBox},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 // Modal dialogs from templates: building the window and its controls, the dialog's own
 // handling of the messages its procedure leaves, the keys of dialog navigation, and the
 // modal run.
-#include "platform/controls/control_button_kind.h"
 #include "platform/controls/dialog_internal.h"
 #include "platform/controls/dialog_units.h"
 #include "platform/messages/ui_thread_internal.h"
@@ -9,7 +8,6 @@
 #include "platform/win_gdi.h"
 #include "platform/window/window_object.h"
 
-#include <cstdio>
 #include <map>
 
 namespace platform {
@@ -33,31 +31,6 @@ std::map<HWND, DialogState*>& States() {
 DialogState* StateOf(HWND dialog) {
     auto it = States().find(dialog);
     return it == States().end() ? nullptr : it->second;
-}
-
-HWND DefaultButton(HWND dialog) {
-    auto w = LookupWindow(dialog);
-    if (!w)
-        return nullptr;
-    for (HWND child : w->children)
-        if (IsButtonOfType(child, BS_DEFPUSHBUTTON))
-            return child;
-    return nullptr;
-}
-
-HWND FirstTabStop(HWND dialog) {
-    auto w = LookupWindow(dialog);
-    if (!w)
-        return nullptr;
-    for (HWND child : w->children)
-        if (GetWindowLongPtrA(child, GWL_STYLE) & WS_TABSTOP)
-            return child;
-    return nullptr;
-}
-
-void SendCommand(HWND dialog, HWND button, int id) {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
 }
 
 // The font of the template, made for the dialog's life.
@@ -139,7 +112,7 @@ INT_PTR RunDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPR
     DialogWindow window(dialog, previousFocus);
     PlaceDialog(dialog, t, base, owner);
     CreateItems(dialog, t, base, instance, font.Get());
-    HWND first = FirstTabStop(dialog);
+    HWND first = NextTabStop(dialog, nullptr, false);
     bool focusFirst =
         SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) != 0;
     if (!state.ended) {
@@ -154,17 +127,14 @@ INT_PTR RunDialog(const DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPR
 
 } // namespace
 
-bool ForwardDialogKey(HWND control, WPARAM virtualKey) {
-    HWND dialog = TopLevelOf(control);
-    if (!StateOf(dialog) || (virtualKey != VK_RETURN && virtualKey != VK_ESCAPE))
-        return false;
-    if (virtualKey == VK_ESCAPE) {
-        SendCommand(dialog, GetDlgItem(dialog, IDCANCEL), IDCANCEL);
-        return true;
-    }
-    HWND button = IsButtonOfType(control, BS_PUSHBUTTON) ? control : DefaultButton(dialog);
-    SendCommand(dialog, button, button ? GetDlgCtrlID(button) : IDOK);
-    return true;
+bool IsRunningDialog(HWND dialog) {
+    DialogState* state = StateOf(dialog);
+    return state && !state->ended;
+}
+
+void SendDialogCommand(HWND dialog, int id) {
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -179,10 +149,10 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return handled;
     switch (message) {
     case WM_CLOSE:
-        SendCommand(hwnd, GetDlgItem(hwnd, IDCANCEL), IDCANCEL);
+        SendDialogCommand(hwnd, IDCANCEL);
         return 0;
     case WM_KEYDOWN:
-        ForwardDialogKey(hwnd, wParam);
+        HandleDialogKey(hwnd, wParam);
         return 0;
     default:
         return DefWindowProcA(hwnd, message, wParam, lParam);
@@ -210,16 +180,4 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     state->ended = true;
     state->result = result;
     return TRUE;
-}
-
-BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned) {
-    HWND item = GetDlgItem(dialog, id);
-    if (!item)
-        return FALSE;
-    char text[16];
-    if (isSigned)
-        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-    else
-        std::snprintf(text, sizeof text, "%u", value);
-    return SetWindowTextA(item, text);
 }

@@ -10,6 +10,8 @@ namespace {
 
 // The key message last taken, with the text it typed, for TranslateMessage.
 TakenMessage lastKey;
+// The modifiers held with the key message last taken, for GetKeyState.
+unsigned heldModifiers = 0;
 
 // Qt events are handled at least this often while messages keep the loop busy, so that
 // input and presents are not starved by a stream of posted messages or timers.
@@ -21,10 +23,33 @@ void PumpQt() {
     lastQtPump = Clock::now();
 }
 
+// A key's state as GetKeyState gives it while the key is down: the high bit.
+constexpr SHORT kKeyDown = -0x8000;
+
+bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP;
+}
+
 std::optional<TakenMessage> Taken(std::optional<TakenMessage> m) {
+    if (m && IsKeyMessage(m->msg.message))
+        heldModifiers = m->modifiers;
     if (m && (m->msg.message == WM_KEYDOWN || m->msg.message == WM_SYSKEYDOWN))
         lastKey = *m;
     return m;
+}
+
+unsigned ModifierOf(int virtualKey) {
+    switch (virtualKey) {
+    case VK_SHIFT:
+        return kShiftHeld;
+    case VK_CONTROL:
+        return kControlHeld;
+    case VK_MENU:
+        return kAltHeld;
+    default:
+        return 0;
+    }
 }
 
 bool SameMsg(const MSG& a, const MSG& b) {
@@ -94,6 +119,11 @@ BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remo
         return FALSE;
     *msg = Taken(std::move(m))->msg;
     return TRUE;
+}
+
+SHORT GetKeyState(int virtualKey) {
+    unsigned modifier = ModifierOf(virtualKey);
+    return modifier && OnInterfaceThread() && (heldModifiers & modifier) ? kKeyDown : 0;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

@@ -16,6 +16,7 @@ struct Entry {
     MSG msg;
     bool input;
     std::string text;
+    unsigned modifiers = 0;
 };
 
 struct Queue {
@@ -76,7 +77,7 @@ std::optional<TakenMessage> TakePosted(Queue& q, const MessageFilter& filter, bo
             it = q.posted.erase(it);
             continue;
         }
-        TakenMessage out{m, it->text};
+        TakenMessage out{m, it->text, it->modifiers};
         if (remove)
             q.posted.erase(it);
         return out;
@@ -128,12 +129,13 @@ void PostToQueue(const MSG& msg) {
     WakeLoop();
 }
 
-void PostFromQt(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string text) {
+void PostFromQt(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string text,
+                unsigned modifiers) {
     Queue& q = TheQueue();
     std::lock_guard<std::mutex> g(q.lock);
     if (!Coalesce(q, hwnd, message, wParam, lParam))
         q.posted.push_back(
-            {MakeMsg(hwnd, message, wParam, lParam), IsInput(message), std::move(text)});
+            {MakeMsg(hwnd, message, wParam, lParam), IsInput(message), std::move(text), modifiers});
 }
 
 void PostNext(const MSG& msg) {

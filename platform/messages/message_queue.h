@@ -21,10 +21,15 @@ struct MessageFilter {
     bool Accepts(HWND target, UINT message) const;
 };
 
-// A message as it left the queue, with the text a key press typed (for TranslateMessage).
+// The modifier keys held when a key was pressed or released (GetKeyState).
+enum KeyModifier : unsigned { kShiftHeld = 1, kControlHeld = 2, kAltHeld = 4 };
+
+// A message as it left the queue, with the text a key press typed (for TranslateMessage) and
+// the modifiers held with a key.
 struct TakenMessage {
     MSG msg{};
     std::string text;
+    unsigned modifiers = 0;
 };
 
 // Appends a posted message and wakes the loop. Thread-safe.
@@ -32,8 +37,9 @@ void PostToQueue(const MSG& msg);
 // Appends a message from the Qt side. Input (keys, mouse, WM_CLOSE) is dropped when it is
 // taken while a modal loop shuts its window out. A mouse move replaces one for the same
 // window and buttons still waiting at the end of the queue; a size report replaces the
-// window's waiting one.
-void PostFromQt(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string text = {});
+// window's waiting one. modifiers are the KeyModifier bits of a key message.
+void PostFromQt(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::string text = {},
+                unsigned modifiers = 0);
 // Puts msg first in the queue (the characters TranslateMessage makes of a key press).
 void PostNext(const MSG& msg);
 void PostQuit(int exitCode);

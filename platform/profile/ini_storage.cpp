@@ -1,6 +1,6 @@
 #include "platform/profile/ini_storage.h"
 
-#include "platform/files/path_open.h"
+#include "platform/files/file_read.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,22 +12,6 @@
 namespace platform {
 
 namespace {
-
-bool ReadUpTo(int fd, std::size_t limit, std::string* text) {
-    text->clear();
-    char chunk[65536];
-    while (text->size() <= limit) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        text->append(chunk, static_cast<std::size_t>(n));
-    }
-    return false;
-}
 
 bool WriteAll(int fd, const std::string& text) {
     std::size_t done = 0;
@@ -50,12 +34,14 @@ mode_t ModeToKeep(const std::string& host) {
 } // namespace
 
 IniFileState ReadIniFile(const std::string& host, std::string* text) {
-    int fd = OpenRegularFile(host, O_RDONLY, 0);
-    if (fd < 0)
-        return errno == ENOENT ? IniFileState::Missing : IniFileState::Unusable;
-    bool read = ReadUpTo(fd, kMaxIniFileSize, text);
-    close(fd);
-    return read ? IniFileState::Read : IniFileState::Unusable;
+    switch (ReadBoundedFile(host, kMaxIniFileSize, text)) {
+    case FileReadState::Read:
+        return IniFileState::Read;
+    case FileReadState::Missing:
+        return IniFileState::Missing;
+    default:
+        return IniFileState::Unusable;
+    }
 }
 
 bool ReplaceIniFile(const std::string& host, const std::string& text) {

@@ -2,13 +2,14 @@
 // Qt's buttons, and group boxes.
 #include "platform/control_backend.h"
 #include "platform/controls/control_button_kind.h"
-#include "platform/controls/control_radio_group.h"
+#include "platform/controls/control_groups.h"
 #include "platform/qt/qt_button_group_frame.h"
 #include "platform/qt/qt_control_widget.h"
 #include "platform/qt/qt_window.h"
 #include "platform/win_controls.h"
 
 #include <QCheckBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,12 +34,36 @@ void CheckInGroup(HWND hwnd) {
             button->setChecked(other == hwnd);
 }
 
+// Check boxes and radio buttons put their text close to the mark, as the platform's do:
+// the widths of dialog templates leave room for no more.
+class CloseLabels : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
+            return kLabelSpacing;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    static constexpr int kLabelSpacing = 3;
+};
+
+QStyle* CloseLabelsStyle() {
+    static auto* style = new CloseLabels;
+    return style;
+}
+
 QAbstractButton* NewButton(UINT type, const QString& text) {
     switch (type) {
-    case BS_AUTOCHECKBOX:
-        return new QCheckBox(text);
+    case BS_AUTOCHECKBOX: {
+        auto* box = new QCheckBox(text);
+        box->setStyle(CloseLabelsStyle());
+        return box;
+    }
     case BS_AUTORADIOBUTTON: {
         auto* radio = new QRadioButton(text);
+        radio->setStyle(CloseLabelsStyle());
         radio->setAutoExclusive(false); // groups follow WS_GROUP, not Qt parents
         return radio;
     }
@@ -127,6 +152,10 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return GetCheck(hwnd);
     case BM_SETCHECK:
         SetCheck(hwnd, wParam);
+        return 0;
+    case BM_CLICK:
+        if (auto* button = qt::ControlWidget<QAbstractButton>(hwnd))
+            button->click();
         return 0;
     }
     return qt::DefControlProc(hwnd, message, wParam, lParam);

@@ -4,10 +4,13 @@
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/gdi_fonts.h"
 #include "platform/qt/qt_font.h"
+#include "platform/qt/qt_window.h"
 #include "platform/win_window.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QFont>
+#include <QKeyEvent>
 
 namespace platform::qt {
 namespace {
@@ -29,6 +32,42 @@ class FocusReporter : public QObject {
 FocusReporter* TheFocusReporter() {
     static auto* reporter = new FocusReporter;
     return reporter;
+}
+
+bool IsNavigationKey(QObject* widget, int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return dynamic_cast<QAbstractButton*>(widget) != nullptr;
+    default:
+        return false;
+    }
+}
+
+// Tab, and the arrow keys on a button, are the dialog's navigation keys: they reach the
+// control as key messages instead of moving Qt's focus. Edit boxes and scroll bars keep
+// their arrows.
+class NavigationKeys : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (!IsNavigationKey(watched, key->key()))
+            return false;
+        PostKeyEvent(static_cast<QWidget*>(watched), key);
+        return true;
+    }
+};
+
+NavigationKeys* TheNavigationKeys() {
+    static auto* keys = new NavigationKeys;
+    return keys;
 }
 
 void FillClientArea(HWND hwnd, QWidget* widget) {
@@ -59,7 +98,7 @@ bool HandleCommonMessage(HWND hwnd, UINT message, WPARAM wParam) {
         delete widget;
         return true;
     case WM_KEYDOWN:
-        return ForwardDialogKey(hwnd, wParam);
+        return HandleDialogKey(hwnd, wParam);
     default:
         return false;
     }
@@ -70,6 +109,7 @@ bool HandleCommonMessage(HWND hwnd, UINT message, WPARAM wParam) {
 void AttachControlWidget(HWND hwnd, QWidget* widget) {
     widget->setFont(ToQFont(gdi::SystemFontDescription()));
     widget->installEventFilter(TheFocusReporter());
+    widget->installEventFilter(TheNavigationKeys());
     FillClientArea(hwnd, widget);
     widget->show();
 }

@@ -35,6 +35,17 @@ constexpr LPARAM kAltDown = LPARAM{1} << 29;
 constexpr LPARAM kWasDown = LPARAM{1} << 30;
 constexpr LPARAM kReleased = LPARAM{1} << 31;
 
+unsigned ModifiersOf(const QKeyEvent& e) {
+    unsigned held = 0;
+    if ((e.modifiers() & Qt::ShiftModifier) || e.key() == Qt::Key_Backtab)
+        held |= kShiftHeld;
+    if (e.modifiers() & Qt::ControlModifier)
+        held |= kControlHeld;
+    if (e.modifiers() & Qt::AltModifier)
+        held |= kAltHeld;
+    return held;
+}
+
 HWND KeyTarget(QWidget* receiver) {
     HWND top = TopLevelOf(WindowOfWidget(receiver));
     HWND focus = FocusWindow();
@@ -81,7 +92,7 @@ bool PostKeyEvent(QWidget* receiver, QKeyEvent* e) {
     else if (e->isAutoRepeat())
         flags |= kWasDown;
     std::string text = press ? e->text().toStdString() : std::string();
-    PostFromQt(target, message, static_cast<WPARAM>(vk), flags, std::move(text));
+    PostFromQt(target, message, static_cast<WPARAM>(vk), flags, std::move(text), ModifiersOf(*e));
     return true;
 }
 

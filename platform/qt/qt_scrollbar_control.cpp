@@ -6,6 +6,7 @@
 #include "platform/qt/qt_scroll_requests.h"
 #include "platform/win_controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -25,6 +26,8 @@ class ControlScrollBar : public QScrollBar {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
   private:
     void Post(int code, int pos);
@@ -40,6 +43,8 @@ class ControlScrollBar : public QScrollBar {
 ControlScrollBar::ControlScrollBar(HWND hwnd, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent), hwnd_(hwnd) {
     setStyle(qt::TroughPagesStyle());
+    // A control takes the focus and its keys; Qt's scroll bars take neither.
+    setFocusPolicy(Qt::StrongFocus);
     setSingleStep(1);
     setPageStep(1);
     QScrollBar::setRange(min_, max_);
@@ -96,6 +101,42 @@ void ControlScrollBar::OnAction(int action) {
 
 void ControlScrollBar::OnReleased() {
     Post(SB_THUMBPOSITION, sliderPosition());
+}
+
+// The request of a key pressed on the focused bar, or -1 for a key it leaves.
+int KeyRequest(int key) {
+    struct KeyToRequest {
+        int key;
+        int request;
+    };
+    static constexpr KeyToRequest kKeys[] = {
+        {Qt::Key_Left, SB_LINELEFT},   {Qt::Key_Up, SB_LINELEFT},
+        {Qt::Key_Right, SB_LINERIGHT}, {Qt::Key_Down, SB_LINERIGHT},
+        {Qt::Key_PageUp, SB_PAGELEFT}, {Qt::Key_PageDown, SB_PAGERIGHT},
+        {Qt::Key_Home, SB_TOP},        {Qt::Key_End, SB_BOTTOM},
+    };
+    for (const KeyToRequest& k : kKeys)
+        if (k.key == key)
+            return k.request;
+    return -1;
+}
+
+// Keys report their requests and move nothing, as clicks do; the release ends the scroll.
+void ControlScrollBar::keyPressEvent(QKeyEvent* e) {
+    int request = KeyRequest(e->key());
+    if (request < 0) {
+        e->ignore();
+        return;
+    }
+    Post(request, 0);
+}
+
+void ControlScrollBar::keyReleaseEvent(QKeyEvent* e) {
+    if (KeyRequest(e->key()) < 0 || e->isAutoRepeat()) {
+        e->ignore();
+        return;
+    }
+    Post(SB_ENDSCROLL, 0);
 }
 
 void ControlScrollBar::mouseReleaseEvent(QMouseEvent* e) {

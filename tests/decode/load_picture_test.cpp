@@ -1,5 +1,6 @@
 #include "catalog/file_kind.h"
 #include "decode/load_picture.h"
+#include "tests/decode/bmp_file.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 
@@ -25,6 +26,10 @@ class LoadPicture : public ProgramTest {
     }
 };
 
+// A 2 x 1 24-bit picture.
+const std::string kBmpBytes = bmp_test::File(
+    {.width = 2, .height = 1, .bits = 24, .pixels = std::string("\1\2\3\4\5\6\0\0", 8)});
+
 struct KindCase {
     const char* name;
     std::string bytes;
@@ -39,7 +44,8 @@ TEST_F(LoadPicture, StoresTheKindFoundAfreshAndAnswersWhetherTheSurfaceHoldsTheP
         {"c.jpg", kJpegBytes, KindJpeg, true},
         {"d.pcx", "\x0A\x05", KindPcx, false},
         {"e.jpg", kGifBytes, KindGif, true}, // scanned as a JPEG, a GIF by now
-        {"f.bmp", "BM", KindBmp, true},
+        {"f.bmp", "BM", KindBmp, false},     // a refused file leaves no picture
+        {"f2.bmp", kBmpBytes, KindBmp, true},
         {"g.tga", std::string("\0\0\2\0", 4), KindTarga, false},
         {"h.ppm", "P6", KindPpm, false},
         {"i.mid", "MThd", KindNoReader, false}, // nothing is loaded, so the surface is stale

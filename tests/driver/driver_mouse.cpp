@@ -1,11 +1,11 @@
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
 #include "tests/driver/driver.h"
+#include "tests/driver/scroll_bar_parts.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 namespace testdrv {
@@ -42,22 +42,6 @@ QScrollBar* VerticalBar(HWND hwnd) {
     if (!bar || !bar->isVisible())
         ADD_FAILURE() << "the window shows no vertical scroll bar";
     return bar && bar->isVisible() ? bar : nullptr;
-}
-
-QPoint PartCenter(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
 }
 
 QStyle::SubControl PartOf(int request) {
@@ -113,14 +97,14 @@ void Drag(HWND hwnd, POINT from, POINT to, unsigned keys) {
 
 void ClickScrollBar(HWND hwnd, int part) {
     if (QScrollBar* bar = VerticalBar(hwnd))
-        PressAndRelease(bar, PartCenter(bar, PartOf(part)), Qt::LeftButton);
+        PressAndRelease(bar, ScrollBarPartCentre(bar, PartOf(part)), Qt::LeftButton);
 }
 
 void DragScrollThumb(HWND hwnd, int dy) {
     QScrollBar* bar = VerticalBar(hwnd);
     if (!bar)
         return;
-    QPoint at = PartCenter(bar, QStyle::SC_ScrollBarSlider);
+    QPoint at = ScrollBarPartCentre(bar, QStyle::SC_ScrollBarSlider);
     Send(bar, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= kDragSteps; ++i)
         Send(bar, QEvent::MouseMove, at + QPoint(0, dy * i / kDragSteps), Qt::NoButton,

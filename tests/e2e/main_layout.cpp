@@ -49,6 +49,17 @@ Rect ListRow(int width, int height, int n) {
     return {list.x, list.y + 14 * n, list.width, 14};
 }
 
+Rect RowBackgroundStrip(int width, int height, int rows) {
+    const Rect first = ListRow(width, height, 0);
+    return {first.x + 16, first.y, 4, 14 * rows};
+}
+
+Image RowBackgrounds(int current, int rows) {
+    Image expected(4, 14 * rows, kWhite);
+    expected.Fill({0, 14 * current, 4, 14}, kGrey);
+    return expected;
+}
+
 Image EmptyLayout(int width, int height) {
     Image image(width, height, kWhite);
     image.Fill({0, 1, width, kStripHeight - 1}, kLightGrey);

@@ -1,5 +1,9 @@
 #include "tests/e2e/scene.h"
 
+#include "tests/e2e/main_layout.h"
+#include "tests/e2e/menu_titles.h"
+
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -133,9 +137,55 @@ testing::AssertionResult Scene::TitleSoon(const std::string& title) const {
            << "the title reads \"" << shown << "\", not \"" << title << "\"";
 }
 
+testing::AssertionResult Scene::CurrentRowIs(int current, int rows) const {
+    const Rect client = ClientArea();
+    return ShowsSoon(RowBackgroundStrip(client.width, client.height, rows),
+                     RowBackgrounds(current, rows), "row " + std::to_string(current) + " current");
+}
+
 void Scene::Click(int clientX, int clientY) const {
     const Rect client = ClientArea();
     EXPECT_TRUE(input.Click(client.x + clientX, client.y + clientY));
+}
+
+void Scene::ClickOnScreen(int rootX, int rootY) const {
+    EXPECT_TRUE(input.Click(rootX, rootY));
+}
+
+void Scene::ChooseMenuItem(std::size_t title, const std::string& key) const {
+    Rect window;
+    std::vector<int> titles;
+    // The window may be mapped before it is placed and its menu bar drawn.
+    PollUntil([&] {
+        window = RootRectangle(display.Connection(), mainWindow);
+        titles = MenuTitleCentres(
+            Grab(display.Connection(), {window.x, window.y, window.width, kMenuBarHeight}));
+        return title < titles.size();
+    });
+    ASSERT_LT(title, titles.size()) << "the menu bar shows " << titles.size() << " titles";
+    ClickOnScreen(window.x + titles[title], window.y + kMenuBarHeight / 2);
+    // The menu takes the key once it is open.
+    EXPECT_TRUE(PollUntil(
+        [&] { return MappedTopLevels(display.Connection(), program->Pid()).size() > 1; }));
+    Key(key);
+}
+
+XWindow Scene::WindowSoon(const std::string& title) const {
+    XWindow found = 0;
+    PollUntil([&] {
+        for (XWindow w : MappedTopLevels(display.Connection(), program->Pid()))
+            if (w != mainWindow && WindowTitle(display.Connection(), w) == title)
+                found = w;
+        return found != 0;
+    });
+    return found;
+}
+
+bool Scene::GoneSoon(XWindow w) const {
+    return PollUntil([&] {
+        const std::vector<XWindow> windows = MappedTopLevels(display.Connection(), program->Pid());
+        return std::find(windows.begin(), windows.end(), w) == windows.end();
+    });
 }
 
 void Scene::Key(const std::string& keys) const {

@@ -59,9 +59,21 @@ class Scene : public testing::Test {
     testing::AssertionResult ShowsSoon(const Rect& r, const Image& expected,
                                        const std::string& name, int tolerance = 0) const;
     testing::AssertionResult TitleSoon(const std::string& title) const;
+    // Polls the list's first rows until row current of them is the current one (grey, the
+    // others white).
+    testing::AssertionResult CurrentRowIs(int current, int rows) const;
 
     void Click(int clientX, int clientY) const;
+    void ClickOnScreen(int rootX, int rootY) const;
     void Key(const std::string& keys) const;
+    // Chooses an item of the main window's menu: the menu whose title is the title-th from
+    // the left of the bar (File 0, Features 1, Help 2), then the item by its mnemonic key.
+    void ChooseMenuItem(std::size_t title, const std::string& key) const;
+    // A mapped top-level window of the program, other than the main window, with this
+    // title, once it shows; 0 when none shows in time.
+    XWindow WindowSoon(const std::string& title) const;
+    // Whether w is unmapped (or gone) in time.
+    bool GoneSoon(XWindow w) const;
     // Resizes the main window to a client area of width x height.
     void ResizeClient(int width, int height) const;
     // Closes the main window as a window manager's close button does; the program's exit

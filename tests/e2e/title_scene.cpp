@@ -10,17 +10,6 @@ namespace {
 
 class E2eTitle : public Scene {
   protected:
-    // Checks a spot of each row between the kind icon and the name (x = 16 to 19), which
-    // only the row's background colours: grey for the current row, white for the others.
-    testing::AssertionResult CurrentRowIs(int current, int rows) const {
-        const Rect client = ClientArea();
-        const Rect first = ListRow(client.width, client.height, 0);
-        Image expected(4, 14 * rows, kWhite);
-        expected.Fill({0, 14 * current, 4, 14}, kGrey);
-        return ShowsSoon({first.x + 16, first.y, 4, 14 * rows}, expected,
-                         "row " + std::to_string(current) + " current");
-    }
-
     void ClickRow(int n) const {
         const Rect client = ClientArea();
         const Rect row = ListRow(client.width, client.height, n);

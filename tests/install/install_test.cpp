@@ -145,8 +145,11 @@ TEST_F(Installed, ManualPageRendersWithoutWarnings) {
 }
 
 // The installed binary, started on a display of its own, maps its main window, shows its
-// layout and ends with status 0 when the window is closed, having saved its settings.
+// layout, finds its help files in the installed help folder, and ends with status 0 when
+// the window is closed, having saved its settings.
 class InstalledProgram : public e2e::Scene {};
+
+constexpr std::size_t kHelpMenu = 2;
 
 TEST_F(InstalledProgram, StartsAndEndsWhenItsWindowIsClosed) {
     const std::string stage = sandbox.Root() + "/stage";
@@ -156,6 +159,9 @@ TEST_F(InstalledProgram, StartsAndEndsWhenItsWindowIsClosed) {
     const e2e::Rect client = ClientArea();
     EXPECT_TRUE(ShowsSoon({0, 0, client.width, client.height},
                           e2e::EmptyLayout(client.width, client.height), "layout"));
+    // Neither the start-up folder nor the program's own holds the help files.
+    ChooseMenuItem(kHelpMenu, "c");
+    EXPECT_NE(WindowSoon("Ruvimo Help - Contents"), 0u) << "no help from " << RUVIMO_HELP_DIR;
     EXPECT_EQ(CloseMainWindow(), 0);
     EXPECT_NE(ReadText(sandbox.WindowsDirectory() + "/ruvimo.ini").find("[Prefs]"),
               std::string::npos);

@@ -1,17 +1,16 @@
 // On an 8-bit display a slide of 8 bits is shown in its own colours, whatever palette was
 // realised since its load. The display's depth is read once per process, so the test runs in
 // a process of its own.
-#include "slideshow/slideshow.h"
-#include "state/slide_window.h"
 #include "state/view_drawing.h"
-#include "tests/decode/jpeg_program_fixture.h"
+#include "tests/decode/gif_writer.h"
+#include "tests/decode/process_rerun.h"
+#include "tests/slideshow/slideshow_fixture.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
 
-using SlidePalette = JpegProgramTest;
+using SlidePalette = SlideshowTest;
 
 // A logical palette of count greys, as another picture's would be.
 HPALETTE GreyPalette(int count) {
@@ -26,37 +25,34 @@ HPALETTE GreyPalette(int count) {
     return CreatePalette(palette);
 }
 
+// The slide is a GIF picture of one colour; then another palette is realised, as another
+// picture's would be, and the slide is painted again.
 TEST_F(SlidePalette, AnEightBitSlideRealisesItsOwnPalette) {
-    if (!RunsInProcessWith("RUVIMO_DISPLAY_BITS", "8"))
+    if (!RunsOnEightBitDisplay())
         return;
-    Write("a.jpg", jpeg_test::Compress(jpeg_test::MakeSamples(16, 16, 3)));
-    StartOnFiles();
-    ASSERT_EQ(GetDeviceCaps(ViewContext(), BITSPIXEL), 8);
-    StartSlideshow();
-    testdrv::Pump();
-    ASSERT_NE(SlideWindow, nullptr);
-    KillTimer(SlideWindow, 1);
-    SendMessageA(SlideWindow, WM_TIMER, 1, 0);
-    testdrv::Pump();
-
-    // The slide becomes an 8-bit picture of one colour, as a reader leaves it.
     const COLORREF colour = RGB(10, 200, 100);
-    surface_test::SetHeader(40, 30, 8);
-    NewSurface();
-    ASSERT_NE(Surface.bits, nullptr);
-    std::memset(Surface.bits, 0, 40 * 30);
-    const std::uint8_t rgb[] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-    InstallPalette(rgb, 1);
-    HPALETTE greys = GreyPalette(236);
-    SelectPalette(ViewContext(), greys, FALSE);
-    RealizePalette(ViewContext());
+    gif_test::GifFile gif;
+    gif.width = 40;
+    gif.height = 30;
+    gif.globalColours = {{GetRValue(colour), GetGValue(colour), GetBValue(colour)}, {0, 0, 0}};
+    gif.codeSize = 2;
+    gif.data = gif_test::Blocks(gif_test::Compress(std::vector<std::uint8_t>(40 * 30, 0), 2));
+    testdrv::Sandbox::WriteFile(sandbox.Home() + "/a.gif", gif_test::Bytes(gif));
+    pictures_.emplace_back("a.gif", colour);
+    Start();
+    ASSERT_EQ(GetDeviceCaps(ViewContext(), BITSPIXEL), 8);
+    StartShow();
+    Tick();
+    ASSERT_EQ(Surface.header.biBitCount, 8);
+    EXPECT_EQ(Shown(), "a.gif");
 
+    HPALETTE greys = GreyPalette(236);
+    HPALETTE slides = SelectPalette(ViewContext(), greys, FALSE);
+    RealizePalette(ViewContext());
     InvalidateRect(SlideWindow, nullptr, FALSE);
     testdrv::Pump();
-    RECT client;
-    GetClientRect(SlideWindow, &client);
-    EXPECT_EQ(testdrv::Pixel(SlideWindow, client.right / 2, client.bottom / 2), colour);
-    SelectPalette(ViewContext(), Surface.palette, FALSE);
+    EXPECT_EQ(Shown(), "a.gif");
+    SelectPalette(ViewContext(), slides, FALSE);
     DeleteObject(greys);
 }
 

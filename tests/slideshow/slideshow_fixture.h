@@ -38,7 +38,7 @@ class SlideshowTest : public ProgramTest {
         jpeg_test::Samples s{width, height, 3, {}};
         for (int i = 0; i < width * height; ++i)
             s.data.insert(s.data.end(), {GetRValue(colour), GetGValue(colour), GetBValue(colour)});
-        return jpeg_test::Compress(s, 95);
+        return jpeg_test::Compress(s, {.quality = 95});
     }
 
     // The show, started as the menu starts it, with its clock in the test's hands.

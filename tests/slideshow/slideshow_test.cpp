@@ -9,6 +9,7 @@
 #include "resources/resource_ids.h"
 #include "slideshow/slide_order.h"
 #include "state/shell_state.h"
+#include "tests/decode/pcx_file.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/slideshow/slideshow_fixture.h"
 
@@ -244,6 +245,29 @@ TEST_F(SlideshowTest, APictureThatFailsToLoadIsSkipped) {
         EXPECT_EQ(Table.storage[i].Marked, 1) << Table.storage[i].Name;
 }
 
+// A PCX file not run-length encoded stops its read with the "ERROR!" box, which during the
+// show would sit unseen behind it: the show skips it without the box. A whole PCX picture is
+// a slide like any other, although its reader always draws into the view pane too.
+TEST_F(SlideshowTest, APcxPictureIsShownAndOneThatIsRefusedIsSkippedWithoutItsBox) {
+    pcx_test::Layout layout;
+    layout.width = 40;
+    layout.height = 30;
+    std::string rows;
+    for (int y = 0; y < layout.height; ++y)
+        rows += pcx_test::Encode(pcx_test::PackLine(layout, std::vector<int>(40, 5)));
+    const std::vector<std::uint8_t> five = pcx_test::IdentifyingColour(5);
+    Picture("a.jpg", kColours[0]);
+    testdrv::Sandbox::WriteFile(sandbox.Home() + "/b.pcx", pcx_test::File(layout, rows));
+    pictures_.emplace_back("b.pcx", RGB(five[0], five[1], five[2]));
+    layout.encoding = 0;
+    testdrv::Sandbox::WriteFile(sandbox.Home() + "/c.pcx", pcx_test::File(layout, rows));
+    Picture("d.jpg", kColours[1]);
+    Start();
+    StartShow();
+    EXPECT_EQ(RunShow(), (std::vector<std::string>{"a.jpg", "b.pcx", "b.pcx", "d.jpg"}));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 // Keys go to the show, not to the browser behind it: Delete deletes nothing, Down does not
 // move the selection.
 TEST_F(SlideshowTest, AnyKeyEndsTheShowAndAClickDoesNot) {
@@ -284,7 +308,8 @@ TEST_F(SlideshowTest, TheSlideLiesCentredOnBlackOverTheWholeScreen) {
             const COLORREF c = x < 96 && y < 96 ? kColours[1] : kColours[2];
             big.data.insert(big.data.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
         }
-    testdrv::Sandbox::WriteFile(sandbox.Home() + "/b.jpg", jpeg_test::Compress(big, 95));
+    testdrv::Sandbox::WriteFile(sandbox.Home() + "/b.jpg",
+                                jpeg_test::Compress(big, {.quality = 95}));
     pictures_.emplace_back("top-left", kColours[1]);
     pictures_.emplace_back("rest", kColours[2]);
     Rescan();

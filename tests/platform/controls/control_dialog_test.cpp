@@ -1,14 +1,45 @@
 // Dialogs from templates: the controls they build, the modal run with the owner shut out but
 // painting, and the commands Enter, Escape and closing give the procedure.
-#include "platform/dialog_resource.h"
-#include "tests/platform/controls/control_test_support.h"
+#include "platform/qt/qt_window.h"
+#include "tests/platform/controls/dialog_test_support.h"
 
-#include <functional>
+#include <QFont>
+#include <QFontMetrics>
 
 using namespace controltest;
 using testdrv::Pump;
 
 namespace {
+
+// Pixels per 4 horizontal and per 8 vertical dialog units for 10-point (13-pixel) "Times New
+// Roman", which fontconfig gives as Liberation Serif: the letters' average width, rounded,
+// and the line height.
+QSize BaseUnits() {
+    QFont font("Liberation Serif");
+    font.setPixelSize(13);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+// Dialog units to pixels, rounded to the nearest.
+int Across(int units) {
+    return (units * BaseUnits().width() + 2) / 4;
+}
+int Down(int units) {
+    return (units * BaseUnits().height() + 4) / 8;
+}
+
+// A control's rectangle in its dialog's client coordinates.
+RECT PlaceInDialog(HWND dialog, HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    POINT origin{0, 0};
+    ClientToScreen(dialog, &origin);
+    return {r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y};
+}
 
 constexpr int kDialog = 110;
 
@@ -33,74 +64,25 @@ void RegisterTestDialog() {
          }});
 }
 
-// Every message the dialog procedure got, and the action a test gives it for one.
-std::vector<testdrv::Record>& ProcRecords() {
-    static std::vector<testdrv::Record> records;
-    return records;
-}
-
-std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)>& ProcAction() {
-    static std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> action;
-    return action;
-}
-
-INT_PTR TestDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ProcRecords().push_back({hwnd, message, wParam, lParam});
-    return ProcAction() ? ProcAction()(hwnd, message, wParam, lParam) : FALSE;
-}
-
-std::vector<int> CommandsGot() {
-    std::vector<int> out;
-    for (const testdrv::Record& r : ProcRecords())
-        if (r.message == WM_COMMAND)
-            out.push_back(LOWORD(r.wParam));
-    return out;
-}
-
-class ControlDialog : public ControlTest {
+class ControlDialog : public DialogTest {
   protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        DialogTest::SetUp();
         RegisterTestDialog();
-        ProcRecords().clear();
     }
-    void TearDown() override {
-        ProcAction() = nullptr;
-        ControlTest::TearDown();
-    }
-
-    // Runs the dialog; step(dialog) runs inside its loop once it is shown, from a posted
-    // message, and may post itself again.
-    INT_PTR Run(std::function<void(HWND)> step) {
-        ProcAction() = [step](HWND dialog, UINT m, WPARAM wParam, LPARAM) -> INT_PTR {
-            if (m == WM_INITDIALOG) {
-                PostMessageA(dialog, WM_USER, 0, 0);
-                return TRUE;
-            }
-            if (m == WM_USER) {
-                step(dialog);
-                return TRUE;
-            }
-            if (m == WM_COMMAND && LOWORD(wParam) == IDOK)
-                EndDialog(dialog, 77);
-            return FALSE;
-        };
-        return DialogBoxParamA(nullptr, MAKEINTRESOURCEA(kDialog), top_, TestDialogProc, 5);
-    }
+    INT_PTR Run(std::function<void(HWND)> step) { return DialogTest::Run(kDialog, step, 5); }
 };
 
 TEST_F(ControlDialog, BuildsTheTemplateAndEndsWithTheResult) {
     HWND dialog = nullptr;
     RECT check{};
-    RECT radio{};
     RECT client{};
     HWND focus = nullptr;
     HWND first = nullptr;
     INT_PTR result = Run([&](HWND d) {
         dialog = d;
         first = GetDlgItem(d, 1010);
-        GetWindowRect(GetDlgItem(d, 1010), &check);
-        GetWindowRect(GetDlgItem(d, 1030), &radio);
+        check = PlaceInDialog(d, GetDlgItem(d, 1010));
         GetClientRect(d, &client);
         focus = GetFocus();
         testdrv::Click(GetDlgItem(d, IDOK), 5, 5);
@@ -114,11 +96,33 @@ TEST_F(ControlDialog, BuildsTheTemplateAndEndsWithTheResult) {
     EXPECT_EQ(init->lParam, 5) << "the caller's parameter";
     EXPECT_EQ(focus, first) << "the first WS_TABSTOP control";
 
-    // Template units scale with the font: twice the units, twice the pixels.
-    EXPECT_GT(check.right - check.left, 0);
-    EXPECT_NEAR(radio.right - radio.left, check.right - check.left, 1) << "same width in units";
-    EXPECT_NEAR(client.right, 20 * (check.right - check.left) / 6, 4) << "200 units against 60";
-    EXPECT_NEAR(client.bottom, 10 * (check.bottom - check.top), 2) << "100 units against 10";
+    // The check box lies at 10, 15 and measures 60 x 10 units, the dialog 200 x 100.
+    EXPECT_EQ(check.left, Across(10));
+    EXPECT_EQ(check.top, Down(15));
+    EXPECT_EQ(check.right - check.left, Across(60));
+    EXPECT_EQ(check.bottom - check.top, Down(10));
+    EXPECT_EQ(client.right, Across(200));
+    EXPECT_EQ(client.bottom, Down(100));
+}
+
+TEST_F(ControlDialog, HasACloseButtonOnlyWithASystemMenu) {
+    Qt::WindowFlags without;
+    Run([&](HWND d) {
+        without = platform::qt::FrameOf(d)->windowFlags();
+        EndDialog(d, 1);
+    });
+    EXPECT_FALSE(without & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(without & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(without & Qt::WindowTitleHint);
+
+    platform::RegisterDialogResource(
+        kDialog, {"Closable", WS_CAPTION | WS_SYSMENU, 0, 0, 100, 50, "Times New Roman", 10, {}});
+    Qt::WindowFlags with;
+    Run([&](HWND d) {
+        with = platform::qt::FrameOf(d)->windowFlags();
+        EndDialog(d, 1);
+    });
+    EXPECT_TRUE(with & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(ControlDialog, OwnerIsShutOutButKeepsPainting) {
@@ -184,6 +188,10 @@ TEST_F(ControlDialog, ItemsAreReachedByIdentifier) {
         CheckDlgButton(d, 1010, BST_CHECKED);
         EXPECT_EQ(IsDlgButtonChecked(d, 1010), static_cast<UINT>(BST_CHECKED));
         EXPECT_FALSE(SetDlgItemInt(d, 4242, 1, FALSE));
+        EXPECT_TRUE(SetDlgItemTextA(d, 1010, "Confirm"));
+        GetWindowTextA(GetDlgItem(d, 1010), text, sizeof text);
+        EXPECT_STREQ(text, "Confirm");
+        EXPECT_FALSE(SetDlgItemTextA(d, 4242, "none"));
         EndDialog(d, 3);
     });
     EXPECT_EQ(DialogBoxParamA(nullptr, MAKEINTRESOURCEA(111), top_, TestDialogProc, 0), -1)

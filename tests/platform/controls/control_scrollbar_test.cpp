@@ -1,13 +1,13 @@
-// "SCROLLBAR" controls: range and position through the SB_CTL functions, and what clicks and
-// drags report (WM_HSCROLL with the control's handle) while the thumb stays where the
+// "SCROLLBAR" controls: range and position through the SB_CTL functions, and what clicks,
+// keys and drags report (WM_HSCROLL with the control's handle) while the thumb stays where the
 // program put it.
+#include "tests/driver/scroll_bar_parts.h"
 #include "tests/platform/controls/control_test_support.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 using namespace controltest;
 using testdrv::Pump;
@@ -27,18 +27,7 @@ class ControlScrollBar : public ControlTest {
     }
 
     QPoint PartCenter(QStyle::SubControl part) const {
-        QStyleOptionSlider opt;
-        opt.initFrom(widget_);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = Qt::Horizontal;
-        opt.state |= QStyle::State_Horizontal;
-        opt.minimum = widget_->minimum();
-        opt.maximum = widget_->maximum();
-        opt.sliderPosition = widget_->sliderPosition();
-        opt.sliderValue = widget_->value();
-        opt.singleStep = widget_->singleStep();
-        opt.pageStep = widget_->pageStep();
-        return widget_->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, widget_).center();
+        return testdrv::ScrollBarPartCentre(widget_, part);
     }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -95,6 +84,26 @@ TEST_F(ControlScrollBar, ClicksReportRequestsAndLeaveTheThumb) {
             << c.request;
         EXPECT_EQ(GetScrollPos(bar_, SB_CTL), 30) << c.request;
         EXPECT_EQ(widget_->value(), 30) << c.request << ": only the program moves the thumb";
+    }
+}
+
+TEST_F(ControlScrollBar, KeysOnTheFocusedBarReportRequestsAndLeaveTheThumb) {
+    SetFocus(bar_);
+    Pump();
+    EXPECT_EQ(GetFocus(), bar_);
+    EXPECT_TRUE(widget_->hasFocus()) << "the bar's widget takes the keys";
+    const std::pair<int, int> cases[] = {
+        {VK_LEFT, SB_LINELEFT},  {VK_RIGHT, SB_LINERIGHT}, {VK_UP, SB_LINELEFT},
+        {VK_DOWN, SB_LINERIGHT}, {VK_PRIOR, SB_PAGELEFT},  {VK_NEXT, SB_PAGERIGHT},
+        {VK_HOME, SB_TOP},       {VK_END, SB_BOTTOM},
+    };
+    for (auto [key, request] : cases) {
+        testdrv::ClearRecords();
+        testdrv::Key(top_, key);
+        Pump();
+        EXPECT_EQ(Requests(), (std::vector<std::pair<int, int>>{{request, 0}, {SB_ENDSCROLL, 0}}))
+            << key;
+        EXPECT_EQ(widget_->value(), 30) << key;
     }
 }
 

@@ -197,6 +197,26 @@ TEST_F(WindowInput, AltCombinationsAreSystemKeys) {
     EXPECT_EQ(Records(top, WM_SYSKEYUP).size(), 1u);
 }
 
+// GetKeyState answers for the key message being handled, not for the keyboard now.
+TEST_F(WindowInput, KeyStateIsTheModifiersHeldWithTheKeyMessageTaken) {
+    SetFocus(top);
+    SendKey(platform::qt::FrameOf(top), Qt::Key_Tab, Qt::ShiftModifier | Qt::ControlModifier);
+    SendKey(platform::qt::FrameOf(top), Qt::Key_Tab, Qt::NoModifier);
+    SendKey(platform::qt::FrameOf(top), Qt::Key_Backtab, Qt::NoModifier);
+    std::vector<std::pair<bool, bool>> held; // Shift, Ctrl, at each key press
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_KEYDOWN) {
+            held.emplace_back(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
+            EXPECT_EQ(GetKeyState('A'), 0) << "only the modifiers are known";
+        }
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(held,
+              (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}, {true, false}}))
+        << "Shift+Tab may come as Backtab alone";
+}
+
 TEST_F(WindowInput, TranslateMessageTypesTheCharacterNext) {
     SetFocus(top);
     SendKey(platform::qt::FrameOf(top), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

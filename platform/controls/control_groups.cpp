@@ -1,4 +1,4 @@
-#include "platform/controls/control_radio_group.h"
+#include "platform/controls/control_groups.h"
 
 #include "platform/controls/control_button_kind.h"
 #include "platform/win_controls.h"
@@ -16,13 +16,13 @@ bool StartsGroup(HWND hwnd) {
 
 } // namespace
 
-std::vector<HWND> RadioGroupOf(HWND button) {
-    auto w = LookupWindow(button);
+std::vector<HWND> GroupOf(HWND control) {
+    auto w = LookupWindow(control);
     auto parent = w ? LookupWindow(w->parent) : nullptr;
     if (!parent)
         return {};
     const std::vector<HWND>& siblings = parent->children;
-    auto self = std::find(siblings.begin(), siblings.end(), button);
+    auto self = std::find(siblings.begin(), siblings.end(), control);
     if (self == siblings.end())
         return {};
     auto first = self;
@@ -30,9 +30,16 @@ std::vector<HWND> RadioGroupOf(HWND button) {
         --first;
     std::vector<HWND> group;
     for (auto it = first; it != siblings.end() && (it == first || !StartsGroup(*it)); ++it)
-        if (IsButtonOfType(*it, BS_AUTORADIOBUTTON))
-            group.push_back(*it);
+        group.push_back(*it);
     return group;
+}
+
+std::vector<HWND> RadioGroupOf(HWND button) {
+    std::vector<HWND> radios;
+    for (HWND member : GroupOf(button))
+        if (IsButtonOfType(member, BS_AUTORADIOBUTTON))
+            radios.push_back(member);
+    return radios;
 }
 
 } // namespace platform
