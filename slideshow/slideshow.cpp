@@ -71,6 +71,19 @@ void HandleDestroy(HWND hwnd) {
     SetFocus(Shell.MainWindow);
 }
 
+// The show's window over the whole screen; its creation starts the timer. The keys come to
+// it, so that the key that ends the show never reaches the browser behind it.
+HWND OpenShowWindow() {
+    HWND window =
+        CreateWindowExA(0, "SlideClass", nullptr, WS_POPUP | WS_MAXIMIZE, 0, 0, kAskedWidth,
+                        kAskedHeight, nullptr, nullptr, Shell.Instance, nullptr);
+    if (window) {
+        ShowWindow(window, SW_SHOW);
+        SetFocus(window);
+    }
+    return window;
+}
+
 } // namespace
 
 // Entry 0 is considered first (SlidePos starts before it): in a root directory it can be a
@@ -84,13 +97,9 @@ void StartSlideshow() {
     }
     StopDecode();
     PaintSurfaceBlack();
-    HWND window =
-        CreateWindowExA(0, "SlideClass", nullptr, WS_POPUP | WS_MAXIMIZE, 0, 0, kAskedWidth,
-                        kAskedHeight, nullptr, nullptr, Shell.Instance, nullptr);
+    HWND window = OpenShowWindow();
     if (!window)
         return;
-    ShowWindow(window, SW_SHOW);
-    SetFocus(window); // the key that ends the show must come here, not to the browser
     GetClientRect(window, &View.PaneRect);
     ClearShown();
     Slides.SlidePos = -1;
