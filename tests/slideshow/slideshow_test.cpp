@@ -4,7 +4,6 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/drive_bar.h"
 #include "catalog/rescan.h"
-#include "decode/display_surface.h"
 #include "decode/jpeg_decoder.h"
 #include "resources/resource_ids.h"
 #include "slideshow/slide_order.h"
@@ -15,8 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
-#include <set>
 
 namespace {
 
