@@ -10,6 +10,7 @@
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -151,7 +152,14 @@ TEST_F(PictureWindow, EveryScanAndTheEndCloseThePictureWindowsAndFreeTheirCopies
         const char* what;
         std::function<void()> act;
     } cases[] = {
-        {"a file copied in", [this] { testdrv::Sandbox::WriteFile(Host("new.txt"), "new"); }},
+        // Moved in whole, so that the watcher sees one change and rescans once, not again
+        // while a later case runs.
+        {"a file moved in",
+         [this] {
+             testdrv::Sandbox::WriteFile(sandbox.Root() + "/new.txt", "new");
+             ASSERT_EQ(std::rename((sandbox.Root() + "/new.txt").c_str(), Host("new.txt").c_str()),
+                       0);
+         }},
         {"entering a directory", [] { EnterDirectoryFromTop("dir"); }},
         {"a new sort order",
          [] {
