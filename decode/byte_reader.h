@@ -32,5 +32,6 @@ class ByteReader {
 };
 
 // The box that stops a PCX read: text with the caption "ERROR!", an error icon, system-modal,
-// owned by the main window.
+// owned by the main window. None while a slideshow runs: the box would sit unseen behind it,
+// and the show skips the picture as any other it cannot load.
 void ShowReadError(const char* text);

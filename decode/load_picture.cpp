@@ -58,3 +58,10 @@ bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded) {
     const DiscardUntaken guard{decoded};
     return Load(index, false, &decoded);
 }
+
+bool LoadPictureToCopy(std::int32_t index) {
+    StopDecode(); // the decoder may still be writing into the bitmap emptied here
+    ClearSurface();
+    LoadPicture(index, false);
+    return SurfaceHoldsPicture();
+}

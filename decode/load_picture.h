@@ -16,3 +16,11 @@ bool LoadPicture(std::int32_t index, bool displayNow);
 // the file again; otherwise, or without a picture in decoded, the entry loads as usual.
 // decoded is empty afterwards.
 bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded);
+
+// LoadPicture with displayNow clear into a surface emptied first, for callers that copy the
+// picture (picture windows, the slideshow); true when the surface then holds a picture, the
+// entry's own. False when the load left none: a file that shows nothing or no longer opens,
+// a kind without a reader, a refused file. Unlike LoadPicture's answer, it is true for the
+// kinds whose readers always draw or convert (PCX, Targa, PPM), and a kind without a reader
+// cannot leave the previous picture to be taken for this one.
+bool LoadPictureToCopy(std::int32_t index);

@@ -6,6 +6,7 @@
 #include "shell/about_box.h"
 #include "shell/help_commands.h"
 #include "shell/preferences_dialog.h"
+#include "slideshow/slideshow.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"
@@ -60,6 +61,7 @@ constexpr MenuAction kMenuActions[] = {
     {CmdUnmarkAll, UnmarkAllFiles},
     {CmdMarkAll, MarkAllFiles},
     {CmdIdentifyAll, IdentifyAllFiles},
+    {CmdStartSlideshow, StartSlideshow},
     {CmdExit, Exit},
     {CmdFullThumbUpdate, FullUpdate},
     {CmdFastThumbUpdate, FastUpdate},
