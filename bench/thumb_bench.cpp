@@ -2,6 +2,7 @@
 // - a full update of 64 photo-sized JPEG files (6000 x 4000), loading every entry in turn
 //   against decoding ahead on eight workers and on one per core, the files compared byte for
 //   byte, beside djpeg run as many at a time;
+// - a fast update of a folder of 8192 entries that all have their records;
 // - the update in turn against djpeg -dct fast -nosmooth decoding the same 64 files;
 // - painting the grid of a folder of 8192 entries with a record each, against reading the
 //   "thumb" file alone.
@@ -192,6 +193,10 @@ void BenchGrid(const fs::path& grid) {
     RECT pane;
     GetClientRect(Shell.ViewPane, &pane);
     const double read = TimeFileRead(grid / kThumbFileName);
+    const Clock::time_point start = Clock::now();
+    FastThumbUpdate();
+    std::printf("fast update of the %d entries, each with its record: %.1f ms\n",
+                kMaxThumbRecords, MillisecondsSince(start));
     for (int gridTop : {0, 4000}) {
         const PaintTimes times = TimePaints(gridTop);
         std::printf("grid of %d entries and records in a %dx%d pane from entry %d: %.1f ms a "

@@ -2,6 +2,8 @@
 
 #include "catalog/file_kind.h"
 
+#include <system_error>
+
 namespace {
 
 // Besides one picture per worker, at most this many wait for the update to take them.
@@ -17,8 +19,13 @@ DecodeAhead::DecodeAhead(std::vector<AheadFile> files, int workers)
     jobs_.reserve(files.size());
     for (AheadFile& file : files)
         jobs_.push_back(Job{std::move(file), Stage::Waiting, DecodedJpeg{}, 0});
-    for (int i = 0; i < workers; ++i)
-        workers_.emplace_back([this] { Work(); });
+    for (int i = 0; i < workers; ++i) {
+        try {
+            workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            break; // fewer workers, or none: then the update loads every file itself
+        }
+    }
 }
 
 DecodeAhead::~DecodeAhead() {
@@ -34,7 +41,7 @@ DecodeAhead::~DecodeAhead() {
 }
 
 bool DecodeAhead::Holds(std::int32_t index) const {
-    return next_ < jobs_.size() && jobs_[next_].file.index == index;
+    return !workers_.empty() && next_ < jobs_.size() && jobs_[next_].file.index == index;
 }
 
 DecodedJpeg DecodeAhead::Take() {

@@ -21,7 +21,8 @@ struct AheadFile {
 
 class DecodeAhead {
   public:
-    // Starts workers threads on files, the files the update loads, in its order.
+    // Starts workers threads (as many as can be made) on files, the files the update loads,
+    // in its order.
     DecodeAhead(std::vector<AheadFile> files, int workers);
     // Stops the workers (a decode under way gives up after its current row) and lets go of
     // every picture not taken.
@@ -29,7 +30,7 @@ class DecodeAhead {
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
 
-    // Whether the next file to take is entry index's.
+    // Whether the next file to take is entry index's; never when no worker could start.
     bool Holds(std::int32_t index) const;
     // The next file's picture, once its worker is done: empty when it was no JPEG file or
     // did not decode.

@@ -2,6 +2,8 @@
 // update that loads every entry in turn, on real pictures and through fatal errors and their
 // restarts.
 #include "catalog/enter_directory.h"
+#include "tests/decode/process_rerun.h"
+#include "tests/decode/refused_threads.h"
 #include "tests/thumbs/thumb_fixture.h"
 
 #include <filesystem>
@@ -109,6 +111,20 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnAFolderOfPhotos) {
     Start();
     EXPECT_EQ(CompareUpdates("seq", "par"), 11) << "every picture but the broken one";
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Without threads to spare the update loads every entry itself, and the halftone reduction
+// of a large picture does all its bands on the one thread.
+TEST_F(ParallelPass, WithoutThreadsTheUpdateLoadsInTurnAndWritesTheSameBytes) {
+    if (!RunsInProcessWith("THUMB_TEST_THREADS", "refused"))
+        return;
+    for (const char* folder : {"seq", "par"})
+        MakeDirectory(folder);
+    WriteBoth("a.jpg", PhotoJpeg(1400, 1000, 1));
+    WriteBoth("b.jpg", PhotoJpeg(300, 200, 2));
+    Start();
+    ASSERT_TRUE(jpeg_test::RefuseNewThreads());
+    EXPECT_EQ(CompareUpdates("seq", "par"), 2);
 }
 
 } // namespace
