@@ -2,6 +2,7 @@
 // update that loads every entry in turn, on real pictures and through fatal errors and their
 // restarts.
 #include "catalog/enter_directory.h"
+#include "tests/decode/gif_writer.h"
 #include "tests/decode/process_rerun.h"
 #include "tests/decode/refused_threads.h"
 #include "tests/thumbs/thumb_fixture.h"
@@ -64,6 +65,8 @@ class ParallelPass : public ThumbTest {
             EXPECT_TRUE(one[k] == other[k]) << sequential << ": update " << k << " differs";
         return Parse(one.back()).count;
     }
+
+    void CompareOnPhotos();
 };
 
 TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnTheCorpusFolders) {
@@ -84,8 +87,19 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnTheCorpusFolders) {
     }
 }
 
-TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnAFolderOfPhotos) {
+// Photos of every kind of JPEG file, between a GIF picture (whose palette an 8-bit display
+// realises) and files that are none, and a truncated and a broken one.
+void ParallelPass::CompareOnPhotos() {
     const std::string cut = PhotoJpeg(900, 600, 7);
+    gif_test::GifFile gif;
+    gif.width = 64;
+    gif.height = 40;
+    gif.globalColours = {{250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {250, 250, 10}};
+    std::vector<std::uint8_t> indices;
+    for (int i = 0; i < 64 * 40; ++i)
+        indices.push_back(static_cast<std::uint8_t>(i / 7 % 4));
+    gif.codeSize = 2;
+    gif.data = gif_test::Blocks(gif_test::Compress(indices, 2));
     const struct {
         const char* name;
         std::string bytes;
@@ -96,6 +110,7 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnAFolderOfPhotos) {
         {"d-grey.jpg", PhotoJpeg(800, 600, 4, {1, false, 0})},
         {"e-cmyk.jpg", PhotoJpeg(600, 400, 5, {4, false, 0})},
         {"f-progressive.jpg", PhotoJpeg(1000, 700, 6, {3, true, 0})},
+        {"g-colours.gif", gif_test::Bytes(gif)},
         {"g-restarts.jpg", PhotoJpeg(700, 1000, 8, {3, false, 2})},
         {"h-small.jpg", PhotoJpeg(30, 20, 9)},
         {"i-cut.jpg", cut.substr(0, cut.size() / 2)},
@@ -109,8 +124,17 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnAFolderOfPhotos) {
     for (const auto& file : files)
         WriteBoth(file.name, file.bytes);
     Start();
-    EXPECT_EQ(CompareUpdates("seq", "par"), 11) << "every picture but the broken one";
+    EXPECT_EQ(CompareUpdates("seq", "par"), 12) << "every picture but the broken one";
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnAFolderOfPhotos) {
+    CompareOnPhotos();
+}
+
+TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnAnEightBitDisplay) {
+    if (RunsOnEightBitDisplay())
+        CompareOnPhotos();
 }
 
 // Without threads to spare the update loads every entry itself, and the halftone reduction
