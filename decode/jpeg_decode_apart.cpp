@@ -76,13 +76,7 @@ bool MakeBitmap(ApartDecode& d, const std::function<bool(std::uint64_t)>& admit)
     d.stride = SurfaceStride(width, 24);
     if (!admit(d.stride * static_cast<std::uint64_t>(height)))
         return false;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TrueColourLayout(width, height);
     void* bits = nullptr;
     d.picture.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     d.picture.bits = static_cast<std::uint8_t*>(bits);

@@ -53,6 +53,17 @@ void MarkNoPicture() {
 
 } // namespace
 
+BITMAPINFO TrueColourLayout(std::int32_t width, std::int32_t height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel) {
     const std::uint64_t bits =
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitsPerPixel);

@@ -15,6 +15,10 @@ bool CheckSurfaceSize(std::int64_t width, std::int64_t height, int bitsPerPixel)
 // interface thread, whose failures are not theirs to note.
 bool SurfaceSizeAllowed(std::int64_t width, std::int64_t rows, int bitsPerPixel);
 
+// The layout of a bottom-up picture of width x height at 24 bits per pixel, without a colour
+// table: what DIB sections and pixel transfers of true-colour pictures are made from.
+BITMAPINFO TrueColourLayout(std::int32_t width, std::int32_t height);
+
 // The bytes of one surface row of that width and depth, padded to a multiple of 4.
 std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel);
 

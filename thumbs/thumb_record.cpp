@@ -1,16 +1,11 @@
 #include "thumbs/thumb_record.h"
 
+#include "decode/surface_bitmap.h"
+
 #include <cstring>
 
 BITMAPINFO ThumbPixelLayout() {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kThumbSide;
-    info.bmiHeader.biHeight = kThumbSide;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
+    return TrueColourLayout(kThumbSide, kThumbSide);
 }
 
 // An entry's name ends within 260 bytes, so a record name without a terminator matches none.
