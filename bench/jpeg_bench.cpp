@@ -1,6 +1,7 @@
 // Decoding a 6000 x 4000 photo-like JPEG: DecodeJpeg against djpeg's fast decode of the same
 // file in the same run, and the time from the start of a background decode to its first band
 // of rows on screen.
+#include "bench/photo_jpeg.h"
 #include "decode/background_decode.h"
 #include "decode/decode_control.h"
 #include "decode/display_surface.h"
@@ -15,13 +16,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <jpeglib.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -31,41 +29,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Smooth gradients with fine texture, compressed at quality 90 with 2 x 2 chroma sampling.
-void WritePhoto(const std::string& path) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    jpeg_compress_struct c;
-    jpeg_error_mgr errors;
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    jpeg_stdio_dest(&c, out);
-    c.image_width = kWidth;
-    c.image_height = kHeight;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(3 * kWidth);
-    unsigned noise = 12345;
-    while (c.next_scanline < c.image_height) {
-        const double y = c.next_scanline;
-        for (int x = 0; x < kWidth; ++x) {
-            noise = noise * 1103515245u + 12345u;
-            const int grain = static_cast<int>((noise >> 16) & 7);
-            row[3 * x] =
-                static_cast<JSAMPLE>(128 + 100 * std::sin(x / 700.0 + y / 1100.0) / 1.2 + grain);
-            row[3 * x + 1] = static_cast<JSAMPLE>(120 + 90 * std::cos(y / 500.0) / 1.1 + grain);
-            row[3 * x + 2] = static_cast<JSAMPLE>(110 + 80 * std::sin((x + y) / 900.0) + grain);
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::fclose(out);
 }
 
 double BestOf(const auto& run) {
@@ -118,7 +81,7 @@ int main() {
     setenv("RUVIMO_WINDIR", (folder / "tmp").c_str(), 1);
     platform::SetMessageBoxHook([](const std::string&, const std::string&, UINT) { return IDOK; });
     const std::string photo = (folder / "photo.jpg").string();
-    WritePhoto(photo);
+    WritePhoto(photo, kWidth, kHeight);
     if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW))
         return 1;
     GetClientRect(Shell.ViewPane, &View.PaneRect);

@@ -1,4 +1,87 @@
 #include "browser/picture_window.h"
 
-// A stand-in that opens no window: the right button only selects.
-void OpenPictureWindow(int) {}
+#include "browser/picture_copy.h"
+#include "browser/title.h"
+#include "catalog/file_entry.h"
+#include "catalog/file_kind.h"
+#include "decode/display_surface.h"
+#include "decode/load_picture.h"
+#include "state/shell_state.h"
+
+#include <algorithm>
+
+namespace {
+
+// A title bar, a system menu and a minimise box, but no sizing border and no maximise box.
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// The frame around the client area: 3 pixels a side and the caption above.
+constexpr int kFrameWidth = 6;
+constexpr int kFrameHeight = 25;
+
+// The copy's size: the picture's, cut to the largest client area a window on the screen can
+// have. The window has no scroll bars and cannot grow, so a larger copy would only hold
+// pixels no one can see (a 6000 x 4000 picture alone is 72 MB).
+SIZE CopySize() {
+    return {std::min<LONG>(Surface.header.biWidth, GetSystemMetrics(SM_CXSCREEN) - kFrameWidth),
+            std::min<LONG>(Surface.header.biHeight, GetSystemMetrics(SM_CYSCREEN) - kFrameHeight)};
+}
+
+// The entry is named by its new window from the start, so that whatever happens afterwards
+// its destruction releases the copy.
+LRESULT HandleCreate(HWND hwnd, const CREATESTRUCTA& create) {
+    FileEntry& entry = *static_cast<FileEntry*>(create.lpCreateParams);
+    entry.PicWindow = hwnd;
+    const SIZE size = CopySize();
+    return TakePictureCopy(entry, size.cx, size.cy) ? 0 : -1;
+}
+
+// Begins and ends painting even when no entry names the window any more, so that its paint
+// is done with.
+void HandlePaint(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    for (int i = 0; i < Table.Count; ++i)
+        if (Table.storage[i].PicWindow == hwnd)
+            PaintPictureCopy(Table.storage[i], dc);
+    EndPaint(hwnd, &ps);
+    UpdateTitle();
+}
+
+void HandleDestroy(HWND hwnd) {
+    for (int i = 0; i < Table.Count; ++i)
+        if (Table.storage[i].PicWindow == hwnd)
+            ReleasePictureCopy(Table.storage[i]);
+}
+
+} // namespace
+
+void OpenPictureWindow(int index) {
+    if (index < 0 || index >= Table.Count)
+        return;
+    FileEntry& entry = Table.storage[index];
+    if (!IsPictureKind(SniffKind(entry.Name)) || entry.PicWindow)
+        return;
+    if (!LoadPictureToCopy(index))
+        return;
+    const SIZE size = CopySize();
+    HWND window = CreateWindowExA(0, "PicClass", entry.Name, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  size.cx + kFrameWidth, size.cy + kFrameHeight, nullptr, nullptr,
+                                  Shell.Instance, &entry);
+    if (window)
+        ShowWindow(window, SW_SHOW);
+}
+
+LRESULT CALLBACK PictureWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return HandleCreate(hwnd, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+    case WM_PAINT:
+        HandlePaint(hwnd);
+        return 0;
+    case WM_DESTROY:
+        HandleDestroy(hwnd);
+        return 0;
+    default:
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}

@@ -1,10 +1,10 @@
 #include "browser/selection.h"
 
-#include "browser/grid_captions.h"
 #include "browser/list_drawing.h"
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
+#include "thumbs/grid_captions.h"
 
 void SelectEntry(int index) {
     Browse.PreviousIndex = Table.CurrentIndex;

@@ -3,23 +3,11 @@
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
-
-namespace {
-
-RECT PaneClient() {
-    RECT client{};
-    GetClientRect(Shell.ViewPane, &client);
-    return client;
-}
-
-} // namespace
-
-int GridColumns() {
-    return PaneClient().right / kCellSize;
-}
+#include "thumbs/grid_layout.h"
 
 int CellAt(int x, int y) {
-    const RECT client = PaneClient();
+    RECT client{};
+    GetClientRect(Shell.ViewPane, &client);
     const int columns = client.right / kCellSize;
     if (columns == 0 || client.bottom < kCellSize || Table.Count == 0)
         return -1;

@@ -1,7 +1,6 @@
 #include "browser/view_paint.h"
 
 #include "browser/grid_scroll.h"
-#include "browser/grid_stand_in.h"
 #include "browser/title.h"
 #include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
@@ -12,7 +11,9 @@
 #include "decode/surface_placement.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
+#include "state/slide_window.h"
 #include "state/view_state.h"
+#include "thumbs/thumb_grid.h"
 
 namespace {
 
@@ -30,10 +31,12 @@ void DrawCurrentEntry() {
     }
 }
 
+// While a show runs the load waits for its end: it would replace the slide in the surface,
+// and a box it raised would sit behind the show.
 void DrawPane() {
     if (Browse.ThumbMode) {
         PaintGrid();
-    } else if (Browse.LoadPending) {
+    } else if (Browse.LoadPending && !SlideWindow) {
         Browse.LoadPending = false;
         LoadPicture(Table.CurrentIndex, true);
     } else {

@@ -18,6 +18,7 @@
 #include "state/shell_state.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
+#include "thumbs/grid_layout.h"
 
 namespace {
 

@@ -29,6 +29,8 @@ struct WatcherState {
     std::atomic<bool> posted{false}; // a kDirectoryChanged is in the queue
     HWND window = nullptr;           // set before the thread starts
     HANDLE thread = nullptr;
+    int holds = 0;         // RescanHolds in force (interface thread)
+    bool deferred = false; // a rescan was asked for during them
 };
 
 WatcherState Watch;
@@ -99,5 +101,22 @@ void RescanAfterChange() {
     // Cleared before the scan reads the directory, so that a change the scan misses posts
     // another rescan.
     Watch.posted = false;
+    if (Watch.holds > 0) {
+        Watch.deferred = true;
+        return;
+    }
     Rescan();
+}
+
+RescanHold::RescanHold() {
+    ++Watch.holds;
+}
+
+// The rescan is asked for through the queue, not run here: this may run while a fatal
+// decode error unwinds to the restart point.
+RescanHold::~RescanHold() {
+    if (--Watch.holds > 0 || !Watch.deferred)
+        return;
+    Watch.deferred = false;
+    PostRescan();
 }

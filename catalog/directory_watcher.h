@@ -22,5 +22,16 @@ void WatchCurrentDirectory();
 
 // The main window's answer to kDirectoryChanged: rescans (keeping the selection by name,
 // or selecting the entry a delete or rename left in ReselectName), sets LoadPending and
-// repaints both panes.
+// repaints both panes. Held back while a RescanHold lasts.
 void RescanAfterChange();
+
+// While one lasts, the rescans the watcher asks for wait, also those a message box's loop
+// would run; when it ends, the watcher asks once more if any was asked for. For a pass that
+// walks the entry table while it writes into the directory itself (a thumbnail update).
+class RescanHold {
+  public:
+    RescanHold();
+    ~RescanHold();
+    RescanHold(const RescanHold&) = delete;
+    RescanHold& operator=(const RescanHold&) = delete;
+};

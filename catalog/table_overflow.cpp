@@ -2,6 +2,7 @@
 
 #include "catalog/file_entry.h"
 #include "state/shell_state.h"
+#include "state/slide_window.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +11,7 @@ void ReportTableOverflow() {
     static char reportedFor[MAX_PATH];
     char directory[MAX_PATH];
     GetCurrentDirectoryA(sizeof directory, directory);
-    if (std::strcmp(directory, reportedFor) == 0)
+    if (SlideWindow || std::strcmp(directory, reportedFor) == 0)
         return;
     std::snprintf(reportedFor, sizeof reportedFor, "%s", directory);
     char text[MAX_PATH + 96];

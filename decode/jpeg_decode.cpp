@@ -6,7 +6,10 @@
 #include "decode/jpeg_open.h"
 #include "decode/jpeg_options.h"
 #include "decode/jpeg_restart.h"
+#include "decode/jpeg_surface.h"
 #include "decode/surface_bitmap.h"
+#include "decode/surface_placement.h"
+#include "state/view_state.h"
 
 void DecodeJpeg(const char* path) {
     if (!OpenJpegPicture(path, SetFastJpegOptions))
@@ -16,4 +19,16 @@ void DecodeJpeg(const char* path) {
         AbandonJpegDecode(path);
     ReleaseJpegDecode();
     ShowPendingLibraryMessage();
+}
+
+void InstallDecodedJpeg(const char* path, DecodedJpeg& decoded) {
+    if (SkippedAfterRestart(path)) {
+        LeaveNoJpegPicture();
+        return;
+    }
+    ResetSurfaceHeader();
+    SetJpegSurfaceHeader(decoded.width, decoded.height, false);
+    PlacePicture(View.PaneRect);
+    AdoptSurfaceBitmap(decoded.bitmap, decoded.bits);
+    decoded = DecodedJpeg{};
 }

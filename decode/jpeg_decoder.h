@@ -18,6 +18,10 @@ struct JpegDecoder {
 
 extern JpegDecoder Jpeg;
 
+// The limits every decode runs under, set on a created decompressor: the library's memory
+// beyond the surface, and the number of scans (counted in progress, the decoder's own).
+void LimitJpegDecode(jpeg_decompress_struct& object, jpeg_progress_mgr& progress);
+
 // Each returns false when a fatal library error left the call; the decode is then abandoned
 // where it stands and must only be released.
 

@@ -56,7 +56,7 @@ void NoteLibraryFailure(j_common_ptr object) {
 }
 
 void ShowLibraryMessage(j_common_ptr object) {
-    if (!ReportFlag)
+    if (!ReportFlag || LoadIsQuiet())
         return;
     char text[JMSG_LENGTH_MAX];
     object->err->format_message(object, text);

@@ -27,9 +27,9 @@ void SetUpDecodeErrors();
 // The pending message of object, formatted, noted as the reason the load failed.
 void NoteLibraryFailure(j_common_ptr object);
 
-// The replaced output_message. A decode thread shows the box at once and waits for it; on the
-// interface thread the messages are held until ShowPendingLibraryMessage, so that no message
-// loop runs inside a library call.
+// The replaced output_message; nothing is shown while the load is quiet (LoadIsQuiet). A decode
+// thread shows the box at once and waits for it; on the interface thread the messages are held
+// until ShowPendingLibraryMessage, so that no message loop runs inside a library call.
 void ShowLibraryMessage(j_common_ptr object);
 // Shows the held messages, if any, and forgets them. Called once the library call is left.
 void ShowPendingLibraryMessage();

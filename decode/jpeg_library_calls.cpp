@@ -47,7 +47,7 @@ void LimitScans(j_common_ptr object) {
         ERREXIT4(c, JERR_BAD_PROGRESSION, c->Ss, c->Se, c->Ah, c->Al);
 }
 
-jpeg_progress_mgr scanLimit{LimitScans, 0, 0, 0, 0};
+jpeg_progress_mgr scanLimit;
 
 void (*pendingOptions)();
 
@@ -74,8 +74,7 @@ void CopyClaimed(std::int32_t firstRow, std::int32_t rowCount) {
 void CreateAndReadHeader() {
     jpeg_create_decompress(&Jpeg.object);
     Jpeg.created = true;
-    Jpeg.object.mem->max_memory_to_use = kLibraryMemoryLimit;
-    Jpeg.object.progress = &scanLimit;
+    LimitJpegDecode(Jpeg.object, scanLimit);
     jpeg_stdio_src(&Jpeg.object, Jpeg.file);
     jpeg_read_header(&Jpeg.object, TRUE);
 }
@@ -123,6 +122,12 @@ void Finish() {
 }
 
 } // namespace
+
+void LimitJpegDecode(jpeg_decompress_struct& object, jpeg_progress_mgr& progress) {
+    object.mem->max_memory_to_use = kLibraryMemoryLimit;
+    progress = jpeg_progress_mgr{LimitScans, 0, 0, 0, 0};
+    object.progress = &progress;
+}
 
 bool BeginJpegDecode(const char* path) {
     SetUpDecodeErrors();

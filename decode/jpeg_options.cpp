@@ -47,7 +47,11 @@ void SetJpegOptions() {
 
 void SetFastJpegOptions() {
     Jpeg.paletted = false;
-    Jpeg.object.dct_method = JDCT_IFAST;
-    Jpeg.object.do_fancy_upsampling = FALSE;
-    AskForSurfaceOrder(Jpeg.object);
+    ApplyFastJpegOptions(Jpeg.object);
+}
+
+void ApplyFastJpegOptions(jpeg_decompress_struct& c) {
+    c.dct_method = JDCT_IFAST;
+    c.do_fancy_upsampling = FALSE;
+    AskForSurfaceOrder(c);
 }

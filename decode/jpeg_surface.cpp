@@ -48,13 +48,16 @@ void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
 void SetUpJpegSurface() {
     const jpeg_decompress_struct& c = Jpeg.object;
     ResetSurfaceHeader();
-    if (!CheckSurfaceSize(c.output_width, c.output_height, 24))
-        return;
-    const auto width = static_cast<std::int32_t>(c.output_width);
+    if (CheckSurfaceSize(c.output_width, c.output_height, 24))
+        SetJpegSurfaceHeader(static_cast<std::int32_t>(c.output_width),
+                             static_cast<std::int32_t>(c.output_height), Jpeg.paletted);
+}
+
+void SetJpegSurfaceHeader(std::int32_t width, std::int32_t height, bool paletted) {
     Surface.header.biWidth = width;
-    Surface.header.biHeight = static_cast<std::int32_t>(c.output_height);
-    Surface.header.biBitCount = Jpeg.paletted ? 8 : 24;
-    Surface.rowPad = Jpeg.paletted ? (-width & 3) : (width & 3);
+    Surface.header.biHeight = height;
+    Surface.header.biBitCount = paletted ? 8 : 24;
+    Surface.rowPad = paletted ? (-width & 3) : (width & 3);
 }
 
 JSAMPROW JpegRowTarget(std::int32_t r, JSAMPROW rowBuffer) {
@@ -73,7 +76,12 @@ void StoreJpegRow(std::int32_t r, const JSAMPLE* row) {
         return;
     if (Surface.header.biBitCount == 8)
         std::memcpy(out, row, c.output_width);
-    else if (c.out_color_space == JCS_EXT_BGR)
+    else
+        ConvertJpegRow(c, row, out);
+}
+
+void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::uint8_t* out) {
+    if (c.out_color_space == JCS_EXT_BGR)
         std::memcpy(out, row, 3 * std::size_t{c.output_width});
     else if (c.out_color_space == JCS_RGB)
         StoreRgb(out, row, c.output_width);

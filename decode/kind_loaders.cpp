@@ -5,8 +5,10 @@
 #include "decode/gif_reader.h"
 #include "decode/icon_painting.h"
 #include "decode/jpeg_conversion.h"
+#include "decode/jpeg_errors.h"
 #include "decode/jpeg_reader.h"
 #include "decode/pcx_reader.h"
+#include "decode/row_sink.h"
 #include "decode/surface_painting.h"
 #include "state/shell_state.h"
 
@@ -24,14 +26,22 @@ void LoadPcx(const char* path, bool) {
     ReadPcx(path);
 }
 
+// A conversion that left no JPEG stream shows no picture, never the previous one's. Its
+// message comes once the pane shows what the load leaves.
+void LoadConverted(const char* path, std::int32_t kind, bool displayNow) {
+    if (ConvertToJpeg(path, kind))
+        ReadJpeg(Shell.TempJpegPath, displayNow);
+    else
+        RowSink(displayNow).ShowNothing();
+    ShowPendingLibraryMessage();
+}
+
 void LoadTarga(const char* path, bool displayNow) {
-    ConvertToJpeg(path, KindTarga);
-    ReadJpeg(Shell.TempJpegPath, displayNow);
+    LoadConverted(path, KindTarga, displayNow);
 }
 
 void LoadPpm(const char* path, bool displayNow) {
-    ConvertToJpeg(path, KindPpm);
-    ReadJpeg(Shell.TempJpegPath, displayNow);
+    LoadConverted(path, KindPpm, displayNow);
 }
 
 // One row per kind, in FileKind order. Kind 10 has none: nothing is loaded, and the answer

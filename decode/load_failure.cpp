@@ -1,5 +1,6 @@
 #include "decode/load_failure.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 // A decode thread's error exit notes its reason too.
 std::mutex failureMutex;
 std::string failure;
+std::atomic<bool> quiet{false};
 
 } // namespace
 
@@ -24,4 +26,13 @@ std::string LoadFailure() {
 void ForgetLoadFailure() {
     std::lock_guard<std::mutex> lock(failureMutex);
     failure.clear();
+    quiet = false;
+}
+
+void QuietRestOfLoad() {
+    quiet = true;
+}
+
+bool LoadIsQuiet() {
+    return quiet;
 }

@@ -10,5 +10,11 @@
 void NoteLoadFailure(const std::string& reason);
 // The reason noted since the load began; empty when none was.
 std::string LoadFailure();
-// Each load starts without a reason.
+// Each load starts without a reason, and not quiet.
 void ForgetLoadFailure();
+
+// Keeps the library's messages back for the rest of the load: a conversion that failed part
+// way has told its reason, and the JPEG path's complaints about the cut-short file it left
+// would only repeat it in words that mean nothing to the user.
+void QuietRestOfLoad();
+bool LoadIsQuiet();

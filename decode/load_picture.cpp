@@ -4,8 +4,10 @@
 #include "catalog/file_kind.h"
 #include "decode/background_decode.h"
 #include "decode/display_surface.h"
+#include "decode/jpeg_decode.h"
 #include "decode/kind_loaders.h"
 #include "decode/load_failure.h"
+#include "decode/surface_bitmap.h"
 #include "decode/surface_painting.h"
 
 namespace {
@@ -17,9 +19,9 @@ std::int32_t IdentifyAfresh(FileEntry& entry) {
     return entry.Kind;
 }
 
-} // namespace
-
-bool LoadPicture(std::int32_t index, bool displayNow) {
+// A reader that leaves no picture (a file it refuses, one that cannot be opened) answers
+// false, so that no caller takes an empty surface for the entry's picture.
+bool Load(std::int32_t index, bool displayNow, DecodedJpeg* decoded) {
     ReportFlag = displayNow;
     StopDecode();
     ForgetLoadFailure();
@@ -28,9 +30,38 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
         return false;
     }
     FileEntry& entry = Table.storage[index];
-    const KindLoader* loader = LoaderOf(IdentifyAfresh(entry));
+    const std::int32_t kind = IdentifyAfresh(entry);
+    const KindLoader* loader = LoaderOf(kind);
     if (!loader)
         return false;
-    loader->load(entry.Name, displayNow);
-    return loader->holdsPicture;
+    if (kind == KindJpeg && decoded && decoded->bitmap)
+        InstallDecodedJpeg(entry.Name, *decoded);
+    else
+        loader->load(entry.Name, displayNow);
+    return loader->holdsPicture && SurfaceHoldsPicture();
+}
+
+// A decoded picture that the load did not take is let go, also when a fatal library error
+// abandons the load.
+struct DiscardUntaken {
+    DecodedJpeg& decoded;
+    ~DiscardUntaken() { DiscardDecodedJpeg(decoded); }
+};
+
+} // namespace
+
+bool LoadPicture(std::int32_t index, bool displayNow) {
+    return Load(index, displayNow, nullptr);
+}
+
+bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded) {
+    const DiscardUntaken guard{decoded};
+    return Load(index, false, &decoded);
+}
+
+bool LoadPictureToCopy(std::int32_t index) {
+    StopDecode(); // the decoder may still be writing into the bitmap emptied here
+    ClearSurface();
+    LoadPicture(index, false);
+    return SurfaceHoldsPicture();
 }

@@ -1,6 +1,8 @@
 // The one way the program asks for an entry's picture.
 #pragma once
 
+#include "decode/jpeg_decode_apart.h"
+
 #include <cstdint>
 
 // Identifies the entry's file afresh (storing its Kind), stops a background decode and hands
@@ -8,3 +10,17 @@
 // otherwise only fill the surface. True when the surface then holds the entry's picture
 // (complete when displayNow is clear; with it set a JPEG may still be decoding).
 bool LoadPicture(std::int32_t index, bool displayNow);
+
+// LoadPicture(index, false) for an entry whose file another thread has decoded as a JPEG:
+// when the entry is a JPEG still, the surface takes the decoded picture instead of decoding
+// the file again; otherwise, or without a picture in decoded, the entry loads as usual.
+// decoded is empty afterwards.
+bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded);
+
+// LoadPicture with displayNow clear into a surface emptied first, for callers that copy the
+// picture (picture windows, the slideshow); true when the surface then holds a picture, the
+// entry's own. False when the load left none: a file that shows nothing or no longer opens,
+// a kind without a reader, a refused file. Unlike LoadPicture's answer, it is true for the
+// kinds whose readers always draw or convert (PCX, Targa, PPM), and a kind without a reader
+// cannot leave the previous picture to be taken for this one.
+bool LoadPictureToCopy(std::int32_t index);

@@ -22,7 +22,7 @@ constexpr ReaderText kTexts[] = {
     {GifEarlyEndCode, "The GIF picture data stops with an end code before the picture is complete"},
     {GifDataEnded, "The GIF picture data ends before the picture is complete"},
     {PpmBadCharacter, "The PPM file holds a character that is not part of a number"},
-    {PpmNotPpm, "Not a PPM or PGM file, or its width, height or maximum value is 0"},
+    {PpmNotPpm, "Not a PPM or PGM file, or its width, height or maximum value is out of range"},
     {PpmRawGreyTrace, "Raw PGM picture of %d x %d pixels"},
     {PpmTextGreyTrace, "Text PGM picture of %d x %d pixels"},
     {PpmRawColourTrace, "Raw PPM picture of %d x %d pixels"},
@@ -32,6 +32,7 @@ constexpr ReaderText kTexts[] = {
     {TargaColourTrace, "Targa true-colour picture of %d x %d pixels"},
     {TargaGreyTrace, "Targa grey picture of %d x %d pixels"},
     {TargaMappedTrace, "Targa colour-mapped picture of %d x %d pixels"},
+    {TempJpegNotMade, "The picture cannot be shown: its temporary JPEG file cannot be made"},
 };
 
 constexpr int kCodes = LastReaderMessage - FirstReaderMessage + 1;

@@ -24,7 +24,7 @@ enum ReaderMessage : int {
     GifEarlyEndCode = 1023,   // warning: the end code before the image is complete
     GifDataEnded = 1024,      // warning: the data blocks run out before the image is complete
     PpmBadCharacter = 1026,   // error: neither white space, comment nor digit
-    PpmNotPpm = 1027,         // error: not "P", another format, or a size or maximum of 0
+    PpmNotPpm = 1027,         // error: not "P", another format, size 0, maximum 0 or above 65535
     PpmRawGreyTrace = 1028,   // trace: width, height
     PpmTextGreyTrace = 1029,
     PpmRawColourTrace = 1030,
@@ -34,6 +34,7 @@ enum ReaderMessage : int {
     TargaColourTrace = 1035,  // trace: width, height
     TargaGreyTrace = 1036,    // trace: width, height
     TargaMappedTrace = 1037,  // trace: width, height
+    TempJpegNotMade = 1038,   // error: the temporary JPEG file cannot be made
     LastReaderMessage = 1057,
 };
 

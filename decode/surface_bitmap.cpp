@@ -53,6 +53,17 @@ void MarkNoPicture() {
 
 } // namespace
 
+BITMAPINFO TrueColourLayout(std::int32_t width, std::int32_t height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel) {
     const std::uint64_t bits =
         static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitsPerPixel);
@@ -67,13 +78,19 @@ bool CheckSurfaceSize(std::int64_t width, std::int64_t height, int bitsPerPixel)
                         std::to_string(bitsPerPixel) + " bits)");
         return false;
     }
-    if (width > kMaxSurfaceSide || rows > kMaxSurfaceSide ||
-        SurfaceStride(width, bitsPerPixel) * static_cast<std::uint64_t>(rows) > kMaxSurfaceBytes) {
+    if (!SurfaceSizeAllowed(width, rows, bitsPerPixel)) {
         NoteLoadFailure("the picture's " + size +
                         " pixels are more than the display surface holds");
         return false;
     }
     return true;
+}
+
+bool SurfaceSizeAllowed(std::int64_t width, std::int64_t rows, int bitsPerPixel) {
+    return width >= 1 && rows >= 1 && bitsPerPixel >= 1 && bitsPerPixel <= 32 &&
+           width <= kMaxSurfaceSide && rows <= kMaxSurfaceSide &&
+           SurfaceStride(width, bitsPerPixel) * static_cast<std::uint64_t>(rows) <=
+               kMaxSurfaceBytes;
 }
 
 void ClearSurface() {
@@ -96,6 +113,17 @@ void NewSurface() {
     Surface.bitmap = bitmap;
     Surface.bits = static_cast<std::uint8_t*>(bits);
     Surface.savedBitmap = SelectObject(SurfaceContext(), bitmap);
+}
+
+void AdoptSurfaceBitmap(HBITMAP bitmap, std::uint8_t* bits) {
+    DeleteBitmap();
+    Surface.bitmap = bitmap;
+    Surface.bits = bits;
+    Surface.savedBitmap = SelectObject(SurfaceContext(), bitmap);
+}
+
+bool SurfaceHoldsPicture() {
+    return Surface.bits && Surface.header.biWidth > 0 && Surface.header.biHeight > 0;
 }
 
 void InstallPalette(const std::uint8_t* rgb, int count) {

@@ -1,6 +1,8 @@
 // Making the display surface's bitmap and palette, and letting them go.
 #pragma once
 
+#include "platform/win32.h"
+
 #include <cstdint>
 
 // Whether a surface of width x height pixels (a negative height: rows top-down) at
@@ -9,6 +11,14 @@
 // allocate anything for the picture.
 bool CheckSurfaceSize(std::int64_t width, std::int64_t height, int bitsPerPixel);
 
+// The same test on the height without its sign, noting nothing: for decodes away from the
+// interface thread, whose failures are not theirs to note.
+bool SurfaceSizeAllowed(std::int64_t width, std::int64_t rows, int bitsPerPixel);
+
+// The layout of a bottom-up picture of width x height at 24 bits per pixel, without a colour
+// table: what DIB sections and pixel transfers of true-colour pictures are made from.
+BITMAPINFO TrueColourLayout(std::int32_t width, std::int32_t height);
+
 // The bytes of one surface row of that width and depth, padded to a multiple of 4.
 std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel);
 
@@ -16,6 +26,14 @@ std::uint64_t SurfaceStride(std::int64_t width, int bitsPerPixel);
 // surface context. When none can be made (a zero or too large size) the surface holds no
 // picture: bits is null, the header reads 0 x 0, and a load that draws shows the empty pane.
 void NewSurface();
+
+// Replaces the surface bitmap with a DIB section made elsewhere for the picture the header
+// now describes (bits: its pixel memory), and selects it into the surface context. The
+// surface owns it from then on.
+void AdoptSurfaceBitmap(HBITMAP bitmap, std::uint8_t* bits);
+
+// Whether the surface holds a picture: a bitmap of at least one pixel.
+bool SurfaceHoldsPicture();
 
 // Deletes the bitmap: the surface holds no picture (header 0 x 0, placed in the pane).
 void ClearSurface();

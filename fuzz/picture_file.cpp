@@ -14,8 +14,8 @@ constexpr const char* kName = "fuzz.bin";
 
 std::filesystem::path folder;
 
-void Write(const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(folder / kName, std::ios::binary | std::ios::trunc);
+void Write(const std::uint8_t* data, std::size_t size, const char* name = kName) {
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
@@ -49,6 +49,11 @@ const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size) {
     StartOnce();
     Write(data, size);
     return kName;
+}
+
+void FuzzFolderFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    StartOnce();
+    Write(data, size, name);
 }
 
 int FuzzPictureEntry() {

@@ -11,3 +11,6 @@ const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size);
 
 // The file's entry in the entry table, for LoadPicture.
 int FuzzPictureEntry();
+
+// Writes the input to the file name of the program's folder instead (a "thumb" file).
+void FuzzFolderFile(const char* name, const std::uint8_t* data, std::size_t size);

@@ -91,7 +91,8 @@ HFILE _lclose(HFILE file);
 
 namespace platform {
 
-// fopen for program paths: the modes "r", "w", "a", each with optional "+" and "b". Opens
+// fopen for program paths: the modes "r", "w", "a", each with optional "+" and "b", and "w"
+// also with "x", which creates the file and fails when the name exists (as a link too). Opens
 // regular files only; write modes never follow a symbolic link in the last component (the
 // temporary JPEG cannot be redirected). Close the stream with fclose.
 std::FILE* OpenStream(const char* path, const char* mode);

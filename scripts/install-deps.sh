@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing; packages
+# named as arguments too (the benchmarks' references).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,8 @@ packages=(
   zlib1g-dev libx11-dev
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
   clang libclang-rt-14-dev llvm clang-tidy cppcheck
+  imagemagick-6.q16
+  "$@"
 )
 
 missing=()

@@ -2,11 +2,14 @@
 
 #include "browser/key_commands.h"
 #include "browser/title.h"
+#include "catalog/directory_scan.h"
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "decode/background_decode.h"
+#include "decode/temp_jpeg_file.h"
 #include "shell/control_notifications.h"
 #include "shell/menu_commands.h"
+#include "slideshow/slideshow.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 
@@ -50,10 +53,14 @@ void PaintTopStrip(HWND hwnd) {
     EndPaint(hwnd, &ps);
 }
 
-// The watcher is joined before the table its rescans rewrite is freed.
+// The watcher is joined, and the show and the picture windows, which read the table and
+// hold copies in it, are closed before the table is freed.
 void HandleDestroy() {
     StopDecode();
     StopWatcher();
+    EndSlideshow();
+    DestroyEntryWindows();
+    RemoveTempJpeg();
     SaveSettings();
     FreeBlocks();
     PostQuitMessage(0);

@@ -1,11 +1,16 @@
 #include "shell/menu_commands.h"
 
 #include "catalog/directory_scan.h"
+#include "decode/background_decode.h"
 #include "resources/resource_ids.h"
 #include "shell/about_box.h"
 #include "shell/help_commands.h"
 #include "shell/preferences_dialog.h"
+#include "slideshow/slideshow.h"
+#include "state/browsing_state.h"
 #include "state/shell_state.h"
+#include "state/thumb_button.h"
+#include "thumbs/thumb_update.h"
 
 namespace {
 
@@ -24,6 +29,24 @@ void IdentifyAllFiles() {
     InvalidateRect(Shell.ListPane, nullptr, FALSE);
 }
 
+// The grid from its first entry, which the update's progress and then its file show.
+void RunThumbUpdate(void (*update)()) {
+    StopDecode();
+    Browse.GridTop = 0;
+    Browse.ThumbMode = true;
+    SetWindowTextA(ThumbButton, "Thumbnails on");
+    update();
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+}
+
+void FullUpdate() {
+    RunThumbUpdate(FullThumbUpdate);
+}
+
+void FastUpdate() {
+    RunThumbUpdate(FastThumbUpdate);
+}
+
 void Exit() {
     DestroyWindow(Shell.MainWindow);
 }
@@ -38,7 +61,10 @@ constexpr MenuAction kMenuActions[] = {
     {CmdUnmarkAll, UnmarkAllFiles},
     {CmdMarkAll, MarkAllFiles},
     {CmdIdentifyAll, IdentifyAllFiles},
+    {CmdStartSlideshow, StartSlideshow},
     {CmdExit, Exit},
+    {CmdFullThumbUpdate, FullUpdate},
+    {CmdFastThumbUpdate, FastUpdate},
     {CmdPreferences, ShowPreferencesDialog},
     {CmdHelpContents, ShowHelpContents},
     {CmdAbout, ShowAboutBox},

@@ -1,17 +1,19 @@
 #include "shell/startup.h"
 
 #include "browser/list_window.h"
-#include "browser/thumb_cells.h"
+#include "browser/picture_window.h"
 #include "browser/view_window.h"
 #include "catalog/directory_watcher.h"
 #include "catalog/drive_bar.h"
 #include "catalog/rescan.h"
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
+#include "slideshow/slideshow.h"
 #include "state/browsing_state.h"
 #include "state/restart_request.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
+#include "thumbs/grid_layout.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,13 +28,12 @@ struct ClassInfo {
     WNDPROC procedure;
 };
 
-// Picture and slideshow windows have no procedure of their own.
 const ClassInfo kClasses[] = {
     {"MainClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, kMainMenu, MainWindowProc},
     {"ViewClass", CS_BYTEALIGNCLIENT | CS_OWNDC | CS_DBLCLKS, COLOR_WINDOW, 0, ViewWindowProc},
     {"ListClass", CS_BYTEALIGNCLIENT | CS_DBLCLKS, COLOR_WINDOW, 0, ListWindowProc},
-    {"PicClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, 0, DefWindowProcA},
-    {"SlideClass", CS_BYTEALIGNCLIENT, COLOR_WINDOWFRAME, 0, DefWindowProcA},
+    {"PicClass", CS_BYTEALIGNCLIENT, COLOR_WINDOW, 0, PictureWindowProc},
+    {"SlideClass", CS_BYTEALIGNCLIENT, COLOR_WINDOWFRAME, 0, SlideWindowProc},
 };
 
 void RegisterClasses(HINSTANCE instance) {

@@ -54,3 +54,6 @@ HDC SurfaceContext() {
 HDC ThumbWork() {
     return Drawing.thumbWork;
 }
+HBITMAP ThumbBitmap() {
+    return Drawing.thumbBitmap;
+}

@@ -11,5 +11,7 @@ void ReleaseViewDrawing(HWND view);
 HDC ViewContext();
 // The memory device context that holds the display surface's bitmap.
 HDC SurfaceContext();
-// A memory device context holding a 48 x 48 bitmap, for thumbnail pixels.
+// A memory device context holding a 48 x 48 bitmap of the display's format, for thumbnail
+// pixels, and that bitmap.
 HDC ThumbWork();
+HBITMAP ThumbBitmap();

@@ -12,19 +12,21 @@ namespace platform {
 
 namespace {
 
-// The open flags of an fopen mode: "r", "w" or "a", then any of "+" and "b".
+// The open flags of an fopen mode: "r", "w" or "a", then any of "+" and "b", and for "w"
+// also "x" (the file must not exist yet).
 bool FlagsOfMode(const char* mode, int* flags) {
     if (!mode || !mode[0])
         return false;
     bool update = std::strchr(mode + 1, '+') != nullptr;
-    if (std::strspn(mode + 1, "+b") != std::strlen(mode + 1))
+    bool exclusive = std::strchr(mode + 1, 'x') != nullptr;
+    if (std::strspn(mode + 1, "+bx") != std::strlen(mode + 1) || (exclusive && mode[0] != 'w'))
         return false;
     switch (mode[0]) {
     case 'r':
         *flags = update ? O_RDWR : O_RDONLY;
         return true;
     case 'w':
-        *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC | (exclusive ? O_EXCL : 0);
         return true;
     case 'a':
         *flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;

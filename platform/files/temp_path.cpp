@@ -7,6 +7,7 @@
 #include "platform/files/path_copy_out.h"
 #include "platform/files/path_parse.h"
 #include "platform/files/path_resolve.h"
+#include "platform/files/temp_path.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -40,8 +41,12 @@ bool MakePrivateDirectory(const std::string& dir) {
 
 } // namespace
 
+std::string platform::PrivateTempHostPath() {
+    return TempBase() + "/ruvimo-" + std::to_string(geteuid());
+}
+
 DWORD GetTempPathA(DWORD size, LPSTR buffer) {
-    std::string dir = TempBase() + "/ruvimo-" + std::to_string(geteuid());
+    const std::string dir = platform::PrivateTempHostPath();
     platform::ProgramPath path;
     if (!MakePrivateDirectory(dir) || !platform::ProgramPathFromHost(dir, &path)) {
         platform::CopyPathOut("", size, buffer);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace platform::gdi {
@@ -102,6 +104,43 @@ struct Words {
     }
 };
 
+// The sums of pixels [first, end) of a run.
+template <typename Pixels>
+void SumPixels(Pixels px, int first, int end, std::uint32_t* ri, std::uint32_t* gi,
+               std::uint32_t* bi) {
+    std::uint32_t r, g, b;
+    for (int k = first; k < end; ++k) {
+        px(k, &r, &g, &b);
+        *ri += r;
+        *gi += g;
+        *bi += b;
+    }
+}
+
+// 24-bit pixels a block of kBlock at a time, each byte of the block summed in a 16-bit lane
+// of its own (loops the compiler turns into vector adds), the lanes gathered by channel
+// before they could overflow.
+void SumPixels(Bytes24 px, int first, int end, std::uint32_t* ri, std::uint32_t* gi,
+               std::uint32_t* bi) {
+    constexpr int kBlock = 16;
+    constexpr int kBlocksPerGather = 256; // 256 x 255 fits 16 bits
+    int k = first;
+    while (k + kBlock <= end) {
+        std::uint16_t lanes[3 * kBlock] = {};
+        for (int n = 0; n < kBlocksPerGather && k + kBlock <= end; ++n, k += kBlock) {
+            const std::uint8_t* p = px.p + 3 * static_cast<std::ptrdiff_t>(k);
+            for (int i = 0; i < 3 * kBlock; ++i)
+                lanes[i] = static_cast<std::uint16_t>(lanes[i] + p[i]);
+        }
+        for (int i = 0; i < 3 * kBlock; i += 3) {
+            *bi += lanes[i];
+            *gi += lanes[i + 1];
+            *ri += lanes[i + 2];
+        }
+    }
+    SumPixels<Bytes24>(px, k, end, ri, gi, bi);
+}
+
 // The source pixels under one tap, averaged.
 template <typename Pixels> Rgb Average(Pixels px, const Tap& tap) {
     std::uint32_t r, g, b;
@@ -111,12 +150,7 @@ template <typename Pixels> Rgb Average(Pixels px, const Tap& tap) {
     Rgb sum{tap.head * static_cast<float>(r), tap.head * static_cast<float>(g),
             tap.head * static_cast<float>(b)};
     std::uint32_t ri = 0, gi = 0, bi = 0;
-    for (int k = 1; k + 1 < tap.count; ++k) {
-        px(k, &r, &g, &b);
-        ri += r;
-        gi += g;
-        bi += b;
-    }
+    SumPixels(px, 1, tap.count - 1, &ri, &gi, &bi);
     px(tap.count - 1, &r, &g, &b);
     const float inverse = 1.0f / tap.total;
     return Rgb{(sum.r + tap.tail * static_cast<float>(r) + static_cast<float>(ri)) * inverse,
@@ -199,6 +233,35 @@ void BlendRows(RowCache& cache, const Tap& tap, std::vector<Rgb>& sum) {
         v = Rgb{v.r * inverse, v.g * inverse, v.b * inverse};
 }
 
+// Destination rows [first, end) of the map, each from the source rows under its tap.
+void ResampleRows(const Surface& src, const Surface& dst, const AxisMap& columns,
+                  const AxisMap& rows, int first, int end) {
+    RowCache cache(src, columns);
+    RowWriter writer(dst);
+    std::vector<Rgb> sum(columns.taps.size());
+    std::vector<std::uint32_t> out(columns.taps.size());
+    for (int j = first; j < end; ++j) {
+        BlendRows(cache, rows.taps[static_cast<std::size_t>(j)], sum);
+        for (std::size_t i = 0; i < sum.size(); ++i)
+            out[i] = (Channel(sum[i].r) << 16) | (Channel(sum[i].g) << 8) | Channel(sum[i].b);
+        writer.Write(static_cast<int>(columns.firstDest), static_cast<int>(rows.firstDest + j),
+                     columns.size(), out.data());
+    }
+}
+
+// A large source is read in bands of destination rows on several threads: the work is
+// mostly reading the source, more than one thread's share of the memory bandwidth. Each
+// destination row is computed as on one thread, so the result does not change.
+constexpr long long kBandedPixels = 1LL << 20;
+constexpr int kMostBands = 4;
+
+int BandsFor(const Block& from, int rows) {
+    if (from.width * from.height < kBandedPixels)
+        return 1;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(1, std::min({kMostBands, rows, cores}));
+}
+
 } // namespace
 
 void Resample(const Surface& src, const Block& from, const Surface& dst, const Block& to,
@@ -209,17 +272,22 @@ void Resample(const Surface& src, const Block& from, const Surface& dst, const B
         BuildAxis(from.y, from.height, to.y, to.height, src.height, dst.height, area);
     if (columns.size() == 0 || rows.size() == 0)
         return;
-    RowCache cache(src, columns);
-    RowWriter writer(dst);
-    std::vector<Rgb> sum(columns.taps.size());
-    std::vector<std::uint32_t> out(columns.taps.size());
-    for (int j = 0; j < rows.size(); ++j) {
-        BlendRows(cache, rows.taps[static_cast<std::size_t>(j)], sum);
-        for (std::size_t i = 0; i < sum.size(); ++i)
-            out[i] = (Channel(sum[i].r) << 16) | (Channel(sum[i].g) << 8) | Channel(sum[i].b);
-        writer.Write(static_cast<int>(columns.firstDest), static_cast<int>(rows.firstDest + j),
-                     columns.size(), out.data());
+    const int bands = BandsFor(from, rows.size());
+    const auto band = [&](int b) {
+        ResampleRows(src, dst, columns, rows, rows.size() * b / bands,
+                     rows.size() * (b + 1) / bands);
+    };
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands; ++b) {
+        try {
+            helpers.emplace_back(band, b);
+        } catch (const std::system_error&) {
+            band(b); // no thread to spare: this one does the band
+        }
     }
+    band(0);
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 } // namespace platform::gdi

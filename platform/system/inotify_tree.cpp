@@ -1,5 +1,6 @@
 #include "platform/system/inotify_tree.h"
 
+#include "platform/files/temp_path.h"
 #include "platform/win_system.h"
 
 #include <cerrno>
@@ -68,6 +69,8 @@ bool InotifyTree::Open(const std::string& root) {
     if (stat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     device_ = info.st_dev;
+    if (lstat(PrivateTempHostPath().c_str(), &privateTemp_) != 0 || !S_ISDIR(privateTemp_.st_mode))
+        privateTemp_.st_ino = 0;
     fd_ = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     if (fd_ < 0)
         return false;
@@ -188,7 +191,15 @@ void InotifyTree::QueueSubdirectories(const Directory& dir, std::deque<Directory
     closedir(listing);
 }
 
+bool InotifyTree::IsPrivateTemp(const std::string& path) const {
+    struct stat info {};
+    return privateTemp_.st_ino != 0 && lstat(path.c_str(), &info) == 0 &&
+           info.st_ino == privateTemp_.st_ino && info.st_dev == privateTemp_.st_dev;
+}
+
 bool InotifyTree::AddWatch(const Directory& dir) {
+    if (dir.depth > 0 && IsPrivateTemp(dir.path))
+        return false;
     const std::uint32_t follow = dir.depth > 0 ? IN_DONT_FOLLOW : 0;
     const int wd = inotify_add_watch(fd_, dir.path.c_str(), mask_ | IN_ONLYDIR | follow);
     if (wd < 0)

@@ -6,6 +6,10 @@
 // through symbolic links. Directories created or moved into the tree later are added under the
 // same bounds; directories moved out lose their watches. So watching the host root costs a
 // bounded walk of its top levels, never a walk of the disk.
+//
+// The layer's private temporary directory is never watched below the root: it holds only the
+// program's own scratch files (the temporary JPEG of a picture being shown), and a change
+// reported for them would make the program rescan, reload the picture and write them again.
 #pragma once
 
 #include "platform/win_types.h"
@@ -16,6 +20,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform {
@@ -61,12 +66,14 @@ class InotifyTree {
     bool AddWatch(const Directory& dir);
     void Forget(const std::string& path);
     bool Wanted(std::uint32_t mask) const;
+    bool IsPrivateTemp(const std::string& path) const;
 
     const bool subtree_;
     const DWORD filter_;
     std::uint32_t mask_ = 0;
     int fd_ = -1;
     dev_t device_ = 0;
+    struct stat privateTemp_ {}; // st_ino 0 when there is none
     std::unordered_map<int, Directory> watches_;
 };
 

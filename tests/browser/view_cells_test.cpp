@@ -1,10 +1,10 @@
-#include "browser/grid_captions.h"
 #include "browser/thumb_cells.h"
 #include "browser/thumb_switch.h"
 #include "state/browsing_state.h"
 #include "state/view_drawing.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
+#include "thumbs/grid_captions.h"
 
 #include <cstdio>
 #include <cstring>

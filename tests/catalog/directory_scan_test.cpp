@@ -3,6 +3,7 @@
 #include "catalog/file_kind.h"
 #include "platform/message_box_hook.h"
 #include "state/settings.h"
+#include "state/slide_window.h"
 #include "tests/driver/sandbox.h"
 
 #include <cstdlib>
@@ -124,6 +125,8 @@ TEST_F(DirectoryScan, AnEmptyRootLeavesTheTableEmpty) {
     EXPECT_EQ(Table.CurrentIndex, 0);
 }
 
+// A scan while a slideshow runs, where the box would sit unseen behind the show, leaves the
+// message to the next scan.
 TEST_F(DirectoryScan, StopsAtTheTableCapacityAndTellsTheUserOnce) {
     const int extra = 10;
     for (int i = 0; i < kEntryCapacity + extra; ++i)
@@ -137,6 +140,10 @@ TEST_F(DirectoryScan, StopsAtTheTableCapacityAndTellsTheUserOnce) {
     storage.resize(kEntryCapacity + 1);
     Table.storage = storage.data();
     std::memset(&storage[kEntryCapacity], 0x5A, sizeof(FileEntry));
+    SlideWindow = reinterpret_cast<HWND>(1);
+    ScanDirectory();
+    EXPECT_EQ(boxes, 0) << "not during a slideshow";
+    SlideWindow = nullptr;
     ScanDirectory();
     ScanDirectory();
     EXPECT_EQ(Table.Count, kEntryCapacity);

@@ -3,6 +3,7 @@
 #include "state/settings.h"
 #include "state/view_state.h"
 #include "tests/decode/jpeg_program_fixture.h"
+#include "tests/decode/process_rerun.h"
 #include "tests/decode/refused_threads.h"
 
 #include <filesystem>
@@ -158,7 +159,7 @@ TEST_F(BackgroundDecode, AStopWhileTheThreadAsksForItsBoxShowsTheBoxAndEnds) {
 }
 
 TEST_F(BackgroundDecode, SelectingAnotherEntryStopsTheDecodeAndClosesItsFileFirst) {
-    Write("big.jpg", Compress(MakeSamples(3000, 2000, 3), 75));
+    Write("big.jpg", Compress(MakeSamples(3000, 2000, 3), {.quality = 75}));
     StartOnFiles();
     Prefs.RateMode = 3;
     ShowByPaint("big.jpg");

@@ -34,8 +34,15 @@ inline Samples MakeSamples(int width, int height, int components) {
     return s;
 }
 
-// adobeMarker false leaves the Adobe marker out of a CMYK file, as some writers do.
-inline std::string Compress(const Samples& s, int quality = 90, bool adobeMarker = true) {
+struct CompressOptions {
+    int quality = 90;
+    bool adobeMarker = true; // false leaves it out of a CMYK file, as some writers do
+    int smoothing = 0;
+    bool progressive = false;
+    int restartRows = 0; // restart markers every so many MCU rows; 0 for none
+};
+
+inline std::string Compress(const Samples& s, CompressOptions o = {}) {
     static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
                                             JCS_CMYK};
     jpeg_compress_struct c;
@@ -50,8 +57,12 @@ inline std::string Compress(const Samples& s, int quality = 90, bool adobeMarker
     c.input_components = s.components;
     c.in_color_space = kSpaces[s.components];
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, quality, TRUE);
-    c.write_Adobe_marker = c.write_Adobe_marker && adobeMarker;
+    jpeg_set_quality(&c, o.quality, TRUE);
+    c.write_Adobe_marker = c.write_Adobe_marker && o.adobeMarker;
+    c.smoothing_factor = o.smoothing;
+    if (o.progressive)
+        jpeg_simple_progression(&c);
+    c.restart_in_rows = o.restartRows;
     jpeg_start_compress(&c, TRUE);
     const std::size_t stride = static_cast<std::size_t>(s.width) * s.components;
     while (c.next_scanline < c.image_height) {

@@ -1,16 +1,16 @@
 #include "state/settings.h"
 #include "state/view_drawing.h"
+#include "tests/decode/process_rerun.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 namespace {
 
 using namespace jpeg_test;
 
-// The program on an 8-bit display. The display's depth is read once per process, so each
-// test runs in a process of its own with an 8-bit display.
+// The program on an 8-bit display.
 class JpegPalette : public JpegProgramTest {
   protected:
-    bool RunsHere() { return RunsInProcessWith("RUVIMO_DISPLAY_BITS", "8"); }
+    bool RunsHere() { return RunsOnEightBitDisplay(); }
 };
 
 struct PaletteCase {

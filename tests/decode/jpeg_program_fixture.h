@@ -15,9 +15,6 @@
 #include "tests/program/program_fixture.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -79,22 +76,6 @@ class JpegProgramTest : public ProgramTest {
         ASSERT_EQ(DecodeControl, Idle) << "the decode did not end";
         StopDecode();
         testdrv::Pump();
-    }
-
-    // Whether the running test is where it must run: in a process whose environment has
-    // variable=value. Elsewhere it runs itself again in such a process, expects it to pass
-    // and answers false.
-    bool RunsInProcessWith(const char* variable, const char* value) {
-        const char* set = std::getenv(variable);
-        if (set && std::strcmp(set, value) == 0)
-            return true;
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        const std::string command = std::string(variable) + "=" + value + " '" +
-                                    std::filesystem::read_symlink("/proc/self/exe").string() +
-                                    "' --gtest_filter=" + test->test_suite_name() + "." +
-                                    test->name();
-        EXPECT_EQ(std::system(command.c_str()), 0) << "in a process with " << variable;
-        return false;
     }
 
     void TearDown() override {

@@ -86,7 +86,7 @@ TEST_F(JpegViewing, TheSynchronousPathStoresTheFastPictureAsBlueGreenRedRows) {
 // picture djpeg shows.
 TEST_F(JpegViewing, ACmykPictureWithoutAnAdobeMarkerShowsAsOneWithTheMarker) {
     const Samples s = MakeSamples(37, 20, 4);
-    const std::string marked = Compress(s), unmarked = Compress(s, 90, false);
+    const std::string marked = Compress(s), unmarked = Compress(s, {.adobeMarker = false});
     ASSERT_NE(marked.find("Adobe"), std::string::npos);
     ASSERT_EQ(unmarked.find("Adobe"), std::string::npos);
     Write("marked.jpg", marked);

@@ -1,5 +1,6 @@
 #include "catalog/file_kind.h"
 #include "decode/load_picture.h"
+#include "tests/decode/bmp_file.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 
@@ -25,6 +26,10 @@ class LoadPicture : public ProgramTest {
     }
 };
 
+// A 2 x 1 24-bit picture.
+const std::string kBmpBytes = bmp_test::File(
+    {.width = 2, .height = 1, .bits = 24, .pixels = std::string("\1\2\3\4\5\6\0\0", 8)});
+
 struct KindCase {
     const char* name;
     std::string bytes;
@@ -32,14 +37,25 @@ struct KindCase {
     bool holdsPicture;
 };
 
+// kJpegBytes declaring 65500 x 65500 pixels (the library's most), more than a surface holds.
+std::string OversizedJpeg() {
+    std::string bytes = kJpegBytes;
+    const std::string frame("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01", 9);
+    bytes.replace(bytes.find(frame), frame.size(),
+                  std::string("\xFF\xC0\x00\x0B\x08\xFF\xDC\xFF\xDC", 9));
+    return bytes;
+}
+
 TEST_F(LoadPicture, StoresTheKindFoundAfreshAndAnswersWhetherTheSurfaceHoldsThePicture) {
     const KindCase cases[] = {
         {"a.txt", "hello", KindUnknown, false},
         {"b.ico", std::string("\0\0\1\0\0\0", 6), KindIcons, false},
         {"c.jpg", kJpegBytes, KindJpeg, true},
+        {"c2.jpg", OversizedJpeg(), KindJpeg, false},
         {"d.pcx", "\x0A\x05", KindPcx, false},
         {"e.jpg", kGifBytes, KindGif, true}, // scanned as a JPEG, a GIF by now
-        {"f.bmp", "BM", KindBmp, true},
+        {"f.bmp", "BM", KindBmp, false},     // a refused file leaves no picture
+        {"f2.bmp", kBmpBytes, KindBmp, true},
         {"g.tga", std::string("\0\0\2\0", 4), KindTarga, false},
         {"h.ppm", "P6", KindPpm, false},
         {"i.mid", "MThd", KindNoReader, false}, // nothing is loaded, so the surface is stale

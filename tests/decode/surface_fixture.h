@@ -23,8 +23,8 @@ inline constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// A whole 1 x 1 grey JPEG file (so that loading it decodes without a message), and the first
-// bytes of files of other kinds.
+// Whole 1 x 1 JPEG (grey) and GIF (black) files, so that loading them decodes without a
+// message, and the first bytes of files of other kinds.
 inline const std::string kJpegBytes("\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x00\x00"
                                     "\x01\x00\x01\x00\x00\xFF\xDB\x00\x43"
                                     "\x00\x08\x06\x06\x07\x06\x05\x08\x07\x07\x07\x09\x09\x08\x0A"
@@ -39,7 +39,11 @@ inline const std::string kJpegBytes("\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x0
                                     "\x00\x00\x00\x00\x00\x00\x00\x00\x00"
                                     "\x00\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9",
                                     159);
-inline const std::string kGifBytes("GIF89a", 6);
+inline const std::string kGifBytes("GIF89a\x01\x00\x01\x00\x80\x00\x00"
+                                   "\x00\x00\x00\xFF\xFF\xFF"
+                                   ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                                   "\x02\x02\x44\x01\x00;",
+                                   35);
 
 // Picture position (x, y) as a colour: red = x & 255, green = (x >> 8) | (y & 15) << 4,
 // blue = y >> 4; positions up to 4095.

@@ -148,6 +148,11 @@ void Scene::Click(int clientX, int clientY) const {
     EXPECT_TRUE(input.Click(client.x + clientX, client.y + clientY));
 }
 
+void Scene::DoubleClick(int clientX, int clientY) const {
+    const Rect client = ClientArea();
+    EXPECT_TRUE(input.DoubleClick(client.x + clientX, client.y + clientY));
+}
+
 void Scene::ClickOnScreen(int rootX, int rootY) const {
     EXPECT_TRUE(input.Click(rootX, rootY));
 }

@@ -64,6 +64,7 @@ class Scene : public testing::Test {
     testing::AssertionResult CurrentRowIs(int current, int rows) const;
 
     void Click(int clientX, int clientY) const;
+    void DoubleClick(int clientX, int clientY) const;
     void ClickOnScreen(int rootX, int rootY) const;
     void Key(const std::string& keys) const;
     // Chooses an item of the main window's menu: the menu whose title is the title-th from

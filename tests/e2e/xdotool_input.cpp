@@ -23,6 +23,11 @@ bool XdotoolInput::Click(int x, int y, int button) const {
                     std::to_string(button)});
 }
 
+bool XdotoolInput::DoubleClick(int x, int y) const {
+    return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click",
+                    "--repeat", "2", "--delay", "60", "1"});
+}
+
 bool XdotoolInput::Key(const std::string& keys) const {
     return Xdotool({"key", "--delay", "20", keys});
 }

@@ -14,6 +14,8 @@ class XdotoolInput {
 
     // A click at root coordinates, once the pointer is there.
     bool Click(int x, int y, int button = 1) const;
+    // Two left clicks there, close enough together for a double click.
+    bool DoubleClick(int x, int y) const;
     // Keys by their X names: "Down", "Page_Down", "F2", "ctrl+a".
     bool Key(const std::string& keys) const;
     bool Focus(XWindow w) const;

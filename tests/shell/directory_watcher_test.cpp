@@ -1,7 +1,9 @@
 // The list follows changes that other programs make in the browsed directory's subtree.
+#include "catalog/directory_scan.h"
 #include "catalog/directory_watcher.h"
 #include "catalog/enter_directory.h"
 #include "catalog/file_entry.h"
+#include "decode/display_surface.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "tests/program/program_fixture.h"
@@ -92,6 +94,26 @@ TEST_F(DirectoryWatcher, ABurstOfAThousandFilesGivesOneOrAFewRescans) {
     testdrv::PumpFor(500); // rescans still on their way
     EXPECT_GE(rescans, 1);
     EXPECT_LE(rescans, 5);
+}
+
+// Showing a Targa picture writes the temporary JPEG file into the private temporary folder.
+// When that folder lies inside the browsed subtree, a rescan for the write would reload the
+// picture, write the file again and so on without end: the folder is not watched.
+TEST_F(DirectoryWatcher, ThePictureShownThroughTheTemporaryFileStartsNoRescan) {
+    const std::string targa("\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\x20\x10\x20\x30", 21);
+    testdrv::Sandbox::WriteFile(sandbox.Root() + "/a.tga", targa);
+    Start();
+    EnterDirectory("z:\\"); // the sandbox's root, which holds the temporary folder
+    Table.CurrentIndex = FindEntryByName("a.tga");
+    mainProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(Shell.MainWindow, GWLP_WNDPROC));
+    SetWindowLongPtrA(Shell.MainWindow, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(&CountingProcedure));
+    rescans = 0;
+    Browse.LoadPending = true;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+    testdrv::PumpFor(1500);
+    EXPECT_EQ(Surface.header.biWidth, 1) << "the picture was shown";
+    EXPECT_EQ(rescans, 0);
 }
 
 TEST_F(DirectoryWatcher, EndsWithTheMainWindow) {

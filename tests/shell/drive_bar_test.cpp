@@ -4,6 +4,7 @@
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"
+#include "tests/driver/message_box_hook.h"
 #include "tests/program/program_fixture.h"
 
 #include <cstdlib>
@@ -95,13 +96,17 @@ TEST_F(DriveBarTest, ADriveWhoseFolderIsGoneLeavesTheListOnItsDirectoryFromTheTo
     EXPECT_EQ(Browse.ListTop, 0);
 }
 
+// The home folder holds no picture: the slideshow button's box says so.
 TEST_F(DriveBarTest, TheThumbnailButtonSwitchesTheGridAndGivesTheFocusBack) {
+    testdrv::MessageBoxScript boxes;
     Start();
     ClickButton(ThumbButton);
     EXPECT_TRUE(Browse.ThumbMode);
     EXPECT_EQ(Text(ThumbButton), "Thumbnails on");
     EXPECT_EQ(GetFocus(), Shell.MainWindow);
     ClickButton(DriveBar.SlideButton);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].caption, "Nothing to display.");
     EXPECT_EQ(GetFocus(), Shell.MainWindow);
     ClickButton(ThumbButton);
     EXPECT_FALSE(Browse.ThumbMode);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -91,6 +92,29 @@ TEST_F(FilesTemp, TemporaryJpegIsNeverWrittenThroughALink) {
     std::fputs("jpeg", out);
     std::fclose(out);
     EXPECT_EQ(Sandbox::ReadFile(PrivateDir() + "/targa.jpg"), "jpeg");
+}
+
+// "wbx" makes a new file or nothing: an existing file, link or dangling link stays as it is.
+TEST_F(FilesTemp, ExclusiveCreationNeverOpensAnExistingName) {
+    const std::string name = TempPath() + "\\fresh.jpg";
+    const std::string host = PrivateDir() + "/fresh.jpg";
+    const std::string victim = sandbox.Home() + "/victim";
+    Sandbox::WriteFile(host, "old");
+    EXPECT_EQ(platform::OpenStream(name.c_str(), "wbx"), nullptr);
+    EXPECT_EQ(Sandbox::ReadFile(host), "old");
+
+    ASSERT_EQ(unlink(host.c_str()), 0);
+    ASSERT_EQ(symlink(victim.c_str(), host.c_str()), 0);
+    EXPECT_EQ(platform::OpenStream(name.c_str(), "wbx"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(victim)) << "nothing is made through a dangling link";
+
+    ASSERT_EQ(unlink(host.c_str()), 0);
+    std::FILE* out = platform::OpenStream(name.c_str(), "wbx");
+    ASSERT_NE(out, nullptr);
+    std::fputs("new", out);
+    std::fclose(out);
+    EXPECT_EQ(Sandbox::ReadFile(host), "new");
+    EXPECT_EQ(platform::OpenStream(name.c_str(), "rbx"), nullptr) << "x belongs to w only";
 }
 
 } // namespace

@@ -53,6 +53,47 @@ TEST(GdiStretch, HalftoneHalvingAveragesEachTwoByTwoBlock) {
         }
 }
 
+// A source this large is reduced on several threads, in bands of destination rows.
+TEST(GdiStretch, HalftoneAveragesEachBlockOfALargeSource) {
+    constexpr int kBlock = 32, kWidth = 50, kHeight = 25;
+    Canvas source(kWidth * kBlock, kHeight * kBlock, 24);
+    auto value = [](int x, int y, int c) { return (x * 7 + y * 13 + c * 50 + x * y % 5) % 256; };
+    for (int y = 0; y < kHeight * kBlock; ++y)
+        for (int x = 0; x < kWidth * kBlock; ++x)
+            for (int c = 0; c < 3; ++c)
+                source.Row(y)[3 * x + c] = static_cast<std::uint8_t>(value(x, y, c));
+    Canvas dest(kWidth, kHeight, 32);
+    SetStretchBltMode(dest.dc(), HALFTONE);
+    ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, kWidth, kHeight, source.dc(), 0, 0, kWidth * kBlock,
+                           kHeight * kBlock, SRCCOPY));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            long sum[3] = {0, 0, 0};
+            for (int c = 0; c < 3; ++c)
+                for (int k = 0; k < kBlock * kBlock; ++k)
+                    sum[c] += value(kBlock * x + k % kBlock, kBlock * y + k / kBlock, c);
+            const long n = kBlock * kBlock;
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            ExpectNear(dest.Rgb(x, y), static_cast<int>((sum[2] + n / 2) / n),
+                       static_cast<int>((sum[1] + n / 2) / n),
+                       static_cast<int>((sum[0] + n / 2) / n));
+            if (HasFailure())
+                return;
+        }
+}
+
+// Sums of long runs are gathered before their 16-bit lanes could overflow.
+TEST(GdiStretch, HalftoneAveragesARunOfManyThousandPixels) {
+    Canvas source(20000, 1, 24);
+    for (int x = 0; x < 20000; ++x)
+        for (int c = 0; c < 3; ++c)
+            source.Row(0)[3 * x + c] = static_cast<std::uint8_t>(c == 0 ? 255 : x % 2 * 200);
+    Canvas dest(1, 1, 32);
+    SetStretchBltMode(dest.dc(), HALFTONE);
+    ASSERT_TRUE(StretchBlt(dest.dc(), 0, 0, 1, 1, source.dc(), 0, 0, 20000, 1, SRCCOPY));
+    ExpectNear(dest.Rgb(0, 0), 100, 100, 255);
+}
+
 TEST(GdiStretch, HalftoneWeighsPartlyCoveredPixels) {
     Canvas source(3, 1, 32);
     source.SetRgb(0, 0, 0x000000);

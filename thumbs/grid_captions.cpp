@@ -1,17 +1,15 @@
-#include "browser/grid_captions.h"
+#include "thumbs/grid_captions.h"
 
-#include "browser/thumb_cells.h"
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/view_drawing.h"
+#include "thumbs/grid_layout.h"
 
 #include <cstring>
 
 namespace {
 
-// A caption lies kGridLeftMargin into its cell: its band fills the cell's bottom rows, and
-// its text starts two rows above the band.
-constexpr int kGridLeftMargin = 5;
+// The band fills the cell's bottom rows; the text starts two rows above it.
 constexpr int kBandTop = 56;
 constexpr int kBandWidth = 58;
 constexpr int kTextLeft = 3;
@@ -35,14 +33,12 @@ void DrawThumbCaption(int index, bool selected) {
     const int columns = GridColumns();
     if (columns == 0 || index < 0 || index >= Table.Count)
         return;
-    const int p = index - Browse.GridTop;
-    const int x = p % columns * kCellSize + kGridLeftMargin;
-    const int y = p / columns * kCellSize;
-    const RECT band = {x, y + kBandTop, x + kBandWidth, y + kCellSize};
+    const POINT cell = CellOrigin(index - Browse.GridTop, columns);
+    const RECT band = {cell.x, cell.y + kBandTop, cell.x + kBandWidth, cell.y + kCellSize};
     HDC dc = ViewContext();
     FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(selected ? BLACK_BRUSH : LTGRAY_BRUSH)));
     SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(0, 0, 0));
     CaptionText text;
     CutName(Table.storage[index].Name, text);
-    TextOutA(dc, x + kTextLeft, y + kTextTop, text, static_cast<int>(std::strlen(text)));
+    TextOutA(dc, cell.x + kTextLeft, cell.y + kTextTop, text, static_cast<int>(std::strlen(text)));
 }

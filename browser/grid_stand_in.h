@@ -1,4 +1,0 @@
-// The thumbnail grid of the view pane.
-#pragma once
-
-void PaintGrid();

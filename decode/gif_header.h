@@ -1,0 +1,21 @@
+// A GIF file from its signature up to its first image's pixel data: the screen, the colour
+// tables, the blocks before the image and the image descriptor. Raises the file's errors and
+// warnings, so it runs inside a reader step.
+#pragma once
+
+#include "decode/byte_source.h"
+
+#include <cstdint>
+
+struct GifImage {
+    std::int32_t width;
+    std::int32_t height;
+    bool interlaced;
+    int inputCodeSize; // 2 to 11
+    // 256 entries of red, green, blue: the global table, the local one written over its first
+    // entries; black where the file sets none.
+    std::uint8_t colorMap[256 * 3];
+};
+
+// Reads source from its start to the first byte of the image's data sub-blocks.
+void ReadGifHeader(ByteSource& source, GifImage* image);

@@ -1,0 +1,36 @@
+#include "slideshow/slide_paint.h"
+
+#include "browser/title.h"
+#include "decode/display_surface.h"
+#include "decode/surface_placement.h"
+#include "state/view_drawing.h"
+#include "state/view_state.h"
+
+namespace {
+
+// An 8-bit slide is shown in its own colours: its palette is realised here as the view pane
+// realises it, whatever was realised since its load.
+HPALETTE SelectSlidePalette(HDC dc) {
+    if (!Surface.palette || Surface.header.biBitCount != 8)
+        return nullptr;
+    HPALETTE replaced = SelectPalette(dc, Surface.palette, FALSE);
+    RealizePalette(dc);
+    return replaced;
+}
+
+} // namespace
+
+void PaintSlide(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    GetClientRect(hwnd, &View.PaneRect);
+    FillRect(dc, &View.PaneRect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    PlacePicture(View.PaneRect);
+    HPALETTE replaced = SelectSlidePalette(dc);
+    BitBlt(dc, Place.originX, Place.originY, Surface.header.biWidth, Surface.header.biHeight,
+           SurfaceContext(), Place.scrollX, Place.scrollY, SRCCOPY);
+    if (replaced)
+        SelectPalette(dc, replaced, FALSE);
+    EndPaint(hwnd, &ps);
+    UpdateTitle();
+}

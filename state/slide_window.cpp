@@ -1,0 +1,3 @@
+#include "state/slide_window.h"
+
+HWND SlideWindow = nullptr;

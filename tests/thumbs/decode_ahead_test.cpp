@@ -1,0 +1,85 @@
+#include "decode/display_surface.h"
+#include "decode/jpeg_decode.h"
+#include "platform/gdi/gdi_objects.h"
+#include "tests/thumbs/thumb_fixture.h"
+#include "thumbs/decode_ahead.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace thumb_test;
+
+std::size_t LiveBitmaps() {
+    return platform::gdi::Bitmaps().All().size();
+}
+
+class DecodeAheadTest : public ThumbTest {
+  protected:
+    std::vector<AheadFile> Files(const std::vector<std::string>& names) {
+        std::vector<AheadFile> files;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            files.push_back(AheadFile{static_cast<std::int32_t>(10 + i), names[i]});
+        return files;
+    }
+};
+
+// Each picture is what DecodeJpeg leaves in the surface, row padding included.
+TEST_F(DecodeAheadTest, PicturesComeInTheirOrderAsTheSynchronousDecodeMakesThem) {
+    Write("rgb.jpg", PhotoJpeg(101, 37, 1));
+    Write("grey.jpg", PhotoJpeg(63, 20, 2, {1, false, 0}));
+    Write("cmyk.jpg", PhotoJpeg(30, 41, 3, {4, false, 0}));
+    Write("progressive.jpg", PhotoJpeg(77, 50, 4, {3, true, 0}));
+    Write("text.txt", "words");
+    Write("z-broken.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x04zzzz", 10));
+    Start();
+    const std::vector<std::string> names = {"rgb.jpg",  "text.txt",        "grey.jpg",
+                                            "cmyk.jpg", "progressive.jpg", "z-broken.jpg"};
+    DecodeAhead ahead(Files(names), 3);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(ahead.Holds(static_cast<std::int32_t>(10 + i))) << names[i];
+        EXPECT_FALSE(ahead.Holds(static_cast<std::int32_t>(11 + i)));
+        DecodedJpeg decoded = ahead.Take();
+        if (names[i] == "text.txt" || names[i] == "z-broken.jpg") {
+            EXPECT_EQ(decoded.bitmap, nullptr) << names[i];
+            continue;
+        }
+        ASSERT_NE(decoded.bitmap, nullptr) << names[i];
+        DecodeJpeg(names[i].c_str());
+        ASSERT_EQ(decoded.width, Surface.header.biWidth) << names[i];
+        ASSERT_EQ(decoded.height, Surface.header.biHeight) << names[i];
+        const std::size_t bytes =
+            static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
+        EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << names[i];
+        DiscardDecodedJpeg(decoded);
+    }
+    EXPECT_FALSE(ahead.Holds(10));
+}
+
+// One picture per worker and two more wait at most; what no one took goes with the workers.
+TEST_F(DecodeAheadTest, ThePicturesWaitingAreBoundedAndFreedAtTheEnd) {
+    std::vector<std::string> names;
+    const std::string picture = PhotoJpeg(300, 200, 5);
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("p" + std::to_string(10 + i) + ".jpg");
+        Write(names.back(), picture);
+    }
+    Start();
+    const std::size_t before = LiveBitmaps();
+    {
+        DecodeAhead ahead(Files(names), 2);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (LiveBitmaps() < before + 4 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(LiveBitmaps(), before + 4);
+        DecodedJpeg first = ahead.Take();
+        EXPECT_NE(first.bitmap, nullptr);
+        DiscardDecodedJpeg(first);
+        ASSERT_TRUE(testdrv::PumpUntil([&] { return LiveBitmaps() == before + 4; }));
+    }
+    EXPECT_EQ(LiveBitmaps(), before);
+}
+
+} // namespace

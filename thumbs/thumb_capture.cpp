@@ -1,0 +1,58 @@
+#include "thumbs/thumb_capture.h"
+
+#include "decode/display_surface.h"
+#include "state/view_drawing.h"
+#include "thumbs/cell_frame.h"
+#include "thumbs/grid_layout.h"
+
+#include <algorithm>
+
+ThumbPlace PlaceThumb(std::int32_t width, std::int32_t height) {
+    if (width <= kThumbSide && height <= kThumbSide)
+        return {(kThumbSide - width) / 2, (kThumbSide - height) / 2, width, height, false};
+    int w = kThumbSide;
+    int h = kThumbSide;
+    if (width > height)
+        h = std::max(1, static_cast<int>(std::int64_t{height} * kThumbSide / width));
+    else if (width < height)
+        w = std::max(1, static_cast<int>(std::int64_t{width} * kThumbSide / height));
+    return {(kThumbSide - w) / 2, (kThumbSide - h) / 2, w, h, true};
+}
+
+namespace {
+
+// The pane's first cell, framed, shows the thumbnail in work. The cell is put together
+// off-screen and copied in at once, so that the pane, shown while the update runs, never
+// shows it half drawn.
+void ShowInCorner(HDC work) {
+    HDC view = ViewContext();
+    HDC cell = CreateCompatibleDC(view);
+    HBITMAP bitmap = CreateCompatibleBitmap(view, kFrameEnd, kFrameEnd);
+    HGDIOBJ first = SelectObject(cell, bitmap);
+    DrawCellFrame(cell, 0, 0);
+    BitBlt(cell, kThumbInset, kThumbInset, kThumbSide, kThumbSide, work, 0, 0, SRCCOPY);
+    const int side = kFrameEnd - kFrameStart;
+    BitBlt(view, kFrameStart, kFrameStart, side, side, cell, kFrameStart, kFrameStart, SRCCOPY);
+    SelectObject(cell, first);
+    DeleteObject(bitmap);
+    DeleteDC(cell);
+}
+
+} // namespace
+
+void CaptureThumb(ThumbPixels& pixels) {
+    const std::int32_t width = Surface.header.biWidth;
+    const std::int32_t height = Surface.header.biHeight;
+    const ThumbPlace place = PlaceThumb(width, height);
+    HDC work = ThumbWork();
+    const RECT square = {0, 0, kThumbSide, kThumbSide};
+    FillRect(work, &square, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    if (place.reduced)
+        StretchBlt(work, place.x, place.y, place.width, place.height, SurfaceContext(), 0, 0, width,
+                   height, SRCCOPY);
+    else
+        BitBlt(work, place.x, place.y, width, height, SurfaceContext(), 0, 0, SRCCOPY);
+    BITMAPINFO layout = ThumbPixelLayout();
+    GetDIBits(work, ThumbBitmap(), 0, kThumbSide, pixels, &layout, DIB_RGB_COLORS);
+    ShowInCorner(work);
+}

@@ -1,0 +1,33 @@
+#include "thumbs/thumb_loads.h"
+
+#include "catalog/file_entry.h"
+#include "decode/load_picture.h"
+
+#include <thread>
+
+int ThumbWorkers = static_cast<int>(std::thread::hardware_concurrency());
+
+namespace {
+
+// The plain files among entries: only they can be JPEG files.
+std::vector<AheadFile> FilesOf(const std::vector<std::int32_t>& entries) {
+    std::vector<AheadFile> files;
+    for (std::int32_t i : entries)
+        if (Table.storage[i].EntryClass == ClassFile)
+            files.push_back(AheadFile{i, Table.storage[i].Name});
+    return files;
+}
+
+} // namespace
+
+ThumbLoads::ThumbLoads(const std::vector<std::int32_t>& entries) {
+    if (ThumbWorkers > 0)
+        ahead_ = std::make_unique<DecodeAhead>(FilesOf(entries), ThumbWorkers);
+}
+
+bool ThumbLoads::Load(std::int32_t index) {
+    if (!ahead_ || !ahead_->Holds(index))
+        return LoadPicture(index, false);
+    DecodedJpeg decoded = ahead_->Take();
+    return LoadDecodedPicture(index, decoded);
+}
