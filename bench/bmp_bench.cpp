@@ -1,5 +1,6 @@
 // Loading a 24-bit 6000 x 4000 BMP file (72 MB) through the load dispatcher, against reading
 // the same bytes from the same file the way `cat FILE > /dev/null` does, in the same run.
+#include "bench/bench_timing.h"
 #include "catalog/file_entry.h"
 #include "decode/display_surface.h"
 #include "decode/load_picture.h"
@@ -18,13 +19,10 @@
 
 namespace {
 
+using bench::Clock;
+using bench::MillisecondsSince;
+
 constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)

@@ -2,6 +2,7 @@
 // the temporary file to its last row, against cjpeg -quality 100 and djpeg's decode of the
 // same file in the same run; and against cjpeg at the conversion's own settings (smoothing
 // 25, baseline tables), which is the same work.
+#include "bench/bench_timing.h"
 #include "catalog/file_kind.h"
 #include "decode/background_decode.h"
 #include "decode/decode_control.h"
@@ -26,13 +27,10 @@
 
 namespace {
 
+using bench::Clock;
+using bench::MillisecondsSince;
+
 constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Smooth gradients with fine grain, as a photograph: red, green, blue of row y.
 std::vector<char> PhotoRow(int y, unsigned& noise) {

@@ -2,6 +2,7 @@
 // same file in the same run. The picture is ImageMagick's plasma fractal, quantised to 256
 // colours with dithering, so that its data is as dense as a photo's. The reference comes with
 // giflib-tools, which the benchmark installs when it is missing.
+#include "bench/bench_timing.h"
 #include "decode/display_surface.h"
 #include "decode/gif_reader.h"
 #include "tools/headless_program.h"
@@ -15,20 +16,11 @@
 
 namespace {
 
+using bench::BestOf;
+using bench::Clock;
+using bench::MillisecondsSince;
+
 constexpr int kWidth = 4000, kHeight = 2667, kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double BestOf(const auto& run) {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
-}
 
 bool Succeeds(const std::string& command) {
     return std::system(command.c_str()) == 0;
@@ -59,13 +51,13 @@ int main() {
     ReportFlag = false;
 
     const std::string gif2rgb = "gif2rgb -1 -o /dev/null '" + photo + "'";
-    const double reference = BestOf([&] {
+    const double reference = BestOf(kRuns, [&] {
         const Clock::time_point start = Clock::now();
         if (!Succeeds(gif2rgb))
             std::fprintf(stderr, "gif2rgb failed\n");
         return MillisecondsSince(start);
     });
-    const double ours = BestOf([] {
+    const double ours = BestOf(kRuns, [] {
         const Clock::time_point start = Clock::now();
         ReadGif("photo.gif", false);
         return MillisecondsSince(start);

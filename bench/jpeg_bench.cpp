@@ -1,6 +1,7 @@
 // Decoding a 6000 x 4000 photo-like JPEG: DecodeJpeg against djpeg's fast decode of the same
 // file in the same run, and the time from the start of a background decode to its first band
 // of rows on screen.
+#include "bench/bench_timing.h"
 #include "bench/photo_jpeg.h"
 #include "decode/background_decode.h"
 #include "decode/decode_control.h"
@@ -23,20 +24,11 @@
 
 namespace {
 
+using bench::BestOf;
+using bench::Clock;
+using bench::MillisecondsSince;
+
 constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double BestOf(const auto& run) {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
-}
 
 // The background decode at rate 1, from its start until the first band has been copied.
 double FirstRows() {
@@ -88,20 +80,20 @@ int main() {
     ReportFlag = false;
 
     const std::string djpeg = "djpeg -dct fast -nosmooth -ppm -outfile /dev/null '" + photo + "'";
-    const double reference = BestOf([&] {
+    const double reference = BestOf(kRuns, [&] {
         const Clock::time_point start = Clock::now();
         // The reference is timed as the program it is, on a path of our own making.
         if (std::system(djpeg.c_str()) != 0) // NOLINT(cert-env33-c)
             std::fprintf(stderr, "djpeg failed\n");
         return MillisecondsSince(start);
     });
-    const double ours = BestOf([] {
+    const double ours = BestOf(kRuns, [] {
         const Clock::time_point start = Clock::now();
         DecodeJpeg("photo.jpg");
         return MillisecondsSince(start);
     });
     ReportFlag = true;
-    const double firstRows = BestOf(FirstRows);
+    const double firstRows = BestOf(kRuns, FirstRows);
     const double answer = LongestAnswer();
     std::printf("DecodeJpeg %dx%d: %.1f ms, djpeg -dct fast -nosmooth: %.1f ms, ratio %.2f "
                 "(target <= 1.10)\n",

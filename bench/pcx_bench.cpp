@@ -2,6 +2,7 @@
 // run-length decode of the same file into memory in the same run (the file read whole, the
 // runs stored into a buffer the size of the picture), and against ImageMagick 6's reading of
 // it for comparison.
+#include "bench/bench_timing.h"
 #include "decode/display_surface.h"
 #include "decode/pcx_reader.h"
 #include "tools/headless_program.h"
@@ -19,20 +20,11 @@
 
 namespace {
 
+using bench::BestOf;
+using bench::Clock;
+using bench::MillisecondsSince;
+
 constexpr int kWidth = 4000, kHeight = 2667, kRuns = 5;
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double BestOf(const auto& run) {
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
-}
 
 void PutWord(std::string& bytes, std::size_t at, int value) {
     bytes[at] = static_cast<char>(value & 0xFF);
@@ -122,15 +114,16 @@ double ImageMagick(const std::string& path) {
 
 void Measure(const std::filesystem::path& folder, const char* name, int planes) {
     WritePcx((folder / name).string(), planes);
-    const double ours = BestOf([&] {
+    const double ours = BestOf(kRuns, [&] {
         const Clock::time_point start = Clock::now();
         ReadPcx(name);
         return MillisecondsSince(start);
     });
     if (Surface.header.biWidth != kWidth || Surface.header.biHeight != kHeight)
         std::fprintf(stderr, "ReadPcx did not read %s\n", name);
-    const double plain = BestOf([&] { return PlainDecode((folder / name).string(), planes); });
-    const double im = BestOf([&] { return ImageMagick((folder / name).string()); });
+    const double plain =
+        BestOf(kRuns, [&] { return PlainDecode((folder / name).string(), planes); });
+    const double im = BestOf(kRuns, [&] { return ImageMagick((folder / name).string()); });
     std::printf("ReadPcx %dx%d, %d bits: %.1f ms, plain decode in memory: %.1f ms, ratio %.2f "
                 "(target <= 1.25); convert-im6.q16: %.1f ms, ratio %.2f\n",
                 kWidth, kHeight, 8 * planes, ours, plain, ours / plain, im, ours / im);

@@ -6,6 +6,7 @@
 // - the update in turn against djpeg -dct fast -nosmooth decoding the same 64 files;
 // - painting the grid of a folder of 8192 entries with a record each, against reading the
 //   "thumb" file alone.
+#include "bench/bench_timing.h"
 #include "bench/photo_jpeg.h"
 #include "catalog/enter_directory.h"
 #include "state/browsing_state.h"
@@ -30,15 +31,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::MillisecondsSince;
 
+namespace fs = std::filesystem;
 constexpr int kPhotos = 64, kDistinctPhotos = 8, kWidth = 6000, kHeight = 4000;
 constexpr int kUpdateRuns = 3, kPaints = 20;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void PumpAll() {
     MSG msg;
@@ -195,8 +193,8 @@ void BenchGrid(const fs::path& grid) {
     const double read = TimeFileRead(grid / kThumbFileName);
     const Clock::time_point start = Clock::now();
     FastThumbUpdate();
-    std::printf("fast update of the %d entries, each with its record: %.1f ms\n",
-                kMaxThumbRecords, MillisecondsSince(start));
+    std::printf("fast update of the %d entries, each with its record: %.1f ms\n", kMaxThumbRecords,
+                MillisecondsSince(start));
     for (int gridTop : {0, 4000}) {
         const PaintTimes times = TimePaints(gridTop);
         std::printf("grid of %d entries and records in a %dx%d pane from entry %d: %.1f ms a "
