@@ -82,8 +82,7 @@ int main() {
     const std::string djpeg = "djpeg -dct fast -nosmooth -ppm -outfile /dev/null '" + photo + "'";
     const double reference = BestOf(kRuns, [&] {
         const Clock::time_point start = Clock::now();
-        // The reference is timed as the program it is, on a path of our own making.
-        if (std::system(djpeg.c_str()) != 0) // NOLINT(cert-env33-c)
+        if (std::system(djpeg.c_str()) != 0)
             std::fprintf(stderr, "djpeg failed\n");
         return MillisecondsSince(start);
     });

@@ -52,8 +52,9 @@ void Run(RlePen& pen, int count, std::uint8_t value) {
 // count literal pixels, padded to a whole number of 16-bit words; false when the file ends.
 bool Literal(ByteSource& file, RlePen& pen, int count) {
     std::uint8_t bytes[256];
-    const int used = pen.fourBit ? (count + 1) / 2 : count;
-    const std::size_t padded = static_cast<std::size_t>(used + used % 2);
+    const auto pixels = static_cast<std::size_t>(count);
+    const std::size_t used = pen.fourBit ? (pixels + 1) / 2 : pixels;
+    const std::size_t padded = used + used % 2;
     const std::size_t got = file.Read(bytes, padded);
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(pen.fourBit ? i / 2 : i);

@@ -146,27 +146,35 @@ bool InstallColours(RowSink& sink, const PcxHeader& h, const PcxLayout& layout) 
     return true;
 }
 
-// Reads and checks the header: why the file cannot be shown, empty when it can.
-std::string ReadCheckedHeader(PcxHeader* h, const PcxLayout** layout) {
-    const std::string ended = "the file ends inside its PCX header";
+// Reads and checks the header: the layout of a picture that can be shown, or null with why
+// it cannot in *fault.
+const PcxLayout* ReadCheckedHeader(PcxHeader* h, std::string* fault) {
+    const char* const ended = "the file ends inside its PCX header";
     std::uint8_t encoding = 0;
-    if (!ReadEncoding(&encoding))
-        return ended;
+    if (!ReadEncoding(&encoding)) {
+        *fault = ended;
+        return nullptr;
+    }
     if (encoding != kRunLengthEncoding) {
         ShowReadError("Image not compressed!");
-        return "the PCX picture is not run-length encoded";
+        *fault = "the PCX picture is not run-length encoded";
+        return nullptr;
     }
-    if (!ReadHeader(h))
-        return ended;
-    *layout = FindPcxLayout(h->bitsPerPixel, h->planes);
-    return LayoutFault(*h, *layout);
+    if (!ReadHeader(h)) {
+        *fault = ended;
+        return nullptr;
+    }
+    const PcxLayout* layout = FindPcxLayout(h->bitsPerPixel, h->planes);
+    *fault = LayoutFault(*h, layout);
+    return fault->empty() ? layout : nullptr;
 }
 
 // The file is open; the pane shows the picture, or nothing when the file cannot be decoded.
 void DecodeFile(RowSink& sink) {
     PcxHeader h{};
-    const PcxLayout* layout = nullptr;
-    if (const std::string fault = ReadCheckedHeader(&h, &layout); !fault.empty()) {
+    std::string fault;
+    const PcxLayout* layout = ReadCheckedHeader(&h, &fault);
+    if (!layout) {
         NoteLoadFailure(fault);
         sink.ShowNothing();
         return;

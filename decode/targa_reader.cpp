@@ -203,8 +203,10 @@ void StartPacket(ByteSource& source) {
     std::uint8_t packet;
     if (!source.ReadByte(&packet))
         ReaderError(ReaderInputEnded);
-    targa.repeatsDue = packet & kRepeatPacketBit ? packet & 0x7F : 0;
-    targa.literalsLeft = packet & kRepeatPacketBit ? 0 : packet & 0x7F;
+    const bool repeat = (packet & kRepeatPacketBit) != 0;
+    const int count = packet & 0x7F;
+    targa.repeatsDue = repeat ? count : 0;
+    targa.literalsLeft = repeat ? 0 : count;
 }
 
 // Packets run on across row ends.

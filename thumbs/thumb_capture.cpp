@@ -7,16 +7,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// side scaled so that the longer side fills the cell, at least one pixel.
+int ScaledSide(std::int32_t side, std::int32_t longer) {
+    return std::max(1, static_cast<int>(std::int64_t{side} * kThumbSide / longer));
+}
+
+ThumbPlace Centred(int width, int height, bool reduced) {
+    return {(kThumbSide - width) / 2, (kThumbSide - height) / 2, width, height, reduced};
+}
+
+} // namespace
+
 ThumbPlace PlaceThumb(std::int32_t width, std::int32_t height) {
     if (width <= kThumbSide && height <= kThumbSide)
-        return {(kThumbSide - width) / 2, (kThumbSide - height) / 2, width, height, false};
-    int w = kThumbSide;
-    int h = kThumbSide;
-    if (width > height)
-        h = std::max(1, static_cast<int>(std::int64_t{height} * kThumbSide / width));
-    else if (width < height)
-        w = std::max(1, static_cast<int>(std::int64_t{width} * kThumbSide / height));
-    return {(kThumbSide - w) / 2, (kThumbSide - h) / 2, w, h, true};
+        return Centred(width, height, false);
+    const std::int32_t longer = std::max(width, height);
+    return Centred(ScaledSide(width, longer), ScaledSide(height, longer), true);
 }
 
 namespace {

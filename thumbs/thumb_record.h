@@ -29,9 +29,10 @@ static_assert(sizeof(ThumbRecord) == 7172);
 
 using ThumbPixels = std::uint8_t[kThumbPixelBytes];
 
-// The file offset of record k.
-inline long ThumbRecordOffset(std::int32_t k) {
-    return kThumbHeaderBytes + static_cast<long>(k) * kThumbRecordBytes;
+// The file offset of record k, for k up to kMaxThumbRecords: a LONG, as file offsets are.
+static_assert(kThumbHeaderBytes + std::int64_t{kMaxThumbRecords} * kThumbRecordBytes <= 0x7FFFFFFF);
+inline LONG ThumbRecordOffset(std::int32_t k) {
+    return kThumbHeaderBytes + k * kThumbRecordBytes;
 }
 
 // The device-independent layout of the pixels (48 x 48, bottom-up, 24 bits, no colour
