@@ -1,6 +1,7 @@
 #include "fuzz/picture_file.h"
 
 #include "catalog/directory_scan.h"
+#include "catalog/directory_watcher.h"
 #include "tools/headless_program.h"
 
 #include <cstdio>
@@ -14,12 +15,19 @@ constexpr const char* kName = "fuzz.bin";
 
 std::filesystem::path folder;
 
-void Write(const std::uint8_t* data, std::size_t size, const char* name = kName) {
-    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+void WriteTo(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void RemoveFolder() {
+void Write(const std::uint8_t* data, std::size_t size, const char* name = kName) {
+    WriteTo(folder / name, data, size);
+}
+
+// The watcher thread is stopped first: at exit it would wake on the folder's removal and
+// read what the exit has already destroyed.
+void StopAndRemoveFolder() {
+    StopWatcher();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
 }
@@ -34,13 +42,14 @@ void StartOnce() {
     if (!mkdtemp(pattern.data()))
         std::abort();
     folder = pattern;
-    std::atexit(RemoveFolder);
     Write(nullptr, 0);
     program = new HeadlessProgram;
     if (!program->Start(folder)) {
         std::fprintf(stderr, "%s\n", program->Failure().c_str());
         std::abort();
     }
+    // Registered after the start, so that it runs before the started parts' statics go.
+    std::atexit(StopAndRemoveFolder);
 }
 
 } // namespace
@@ -54,6 +63,11 @@ const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size) {
 void FuzzFolderFile(const char* name, const std::uint8_t* data, std::size_t size) {
     StartOnce();
     Write(data, size, name);
+}
+
+void FuzzSettingsFile(const std::uint8_t* data, std::size_t size) {
+    StartOnce();
+    WriteTo(std::filesystem::path(std::getenv("RUVIMO_WINDIR")) / "ruvimo.ini", data, size);
 }
 
 int FuzzPictureEntry() {

@@ -14,3 +14,6 @@ int FuzzPictureEntry();
 
 // Writes the input to the file name of the program's folder instead (a "thumb" file).
 void FuzzFolderFile(const char* name, const std::uint8_t* data, std::size_t size);
+
+// Writes the input as the program's settings file, "ruvimo.ini" in its Windows directory.
+void FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
