@@ -4,6 +4,7 @@
 #include "tests/e2e/menu_titles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -16,9 +17,11 @@ namespace {
 constexpr int kMenuBarHeight = 20;
 
 // The program's environment: this display, Qt's X11 platform, and every folder it may
-// write (home, XDG folders) inside the sandbox; the drive map, settings and temporary
-// folders come from the sandbox already. Fixed zone and locale keep the list's text stable.
-Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::string& display) {
+// write (home, XDG folders) inside the sandbox; the drive map (with the drives a scene
+// added), settings and temporary folders come from the sandbox already. Fixed zone and locale
+// keep the list's text stable.
+Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::string& display,
+                               const std::string& addedDrives) {
     const std::string host = sandbox.Root() + "/host";
     const std::pair<const char*, const char*> folders[] = {{"HOME", ""},
                                                            {"XDG_CONFIG_HOME", "/config"},
@@ -30,6 +33,8 @@ Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::strin
         mkdir((host + sub).c_str(), 0700);
         SetVariable(env, name, host + sub);
     }
+    if (const char* drives = std::getenv("RUVIMO_DRIVES"); drives && !addedDrives.empty())
+        SetVariable(env, "RUVIMO_DRIVES", drives + addedDrives);
     SetVariable(env, "DISPLAY", display);
     RemoveVariable(env, "WAYLAND_DISPLAY");
     SetVariable(env, "QT_QPA_PLATFORM", "xcb");
@@ -66,11 +71,18 @@ void Scene::MakeFolder(const std::string& name, std::time_t changed) {
     SetChangeTime(HostPath(name), changed);
 }
 
+std::string Scene::AddDrive(char letter) {
+    const std::string folder = sandbox.Root() + "/drive-" + letter;
+    EXPECT_EQ(mkdir(folder.c_str(), 0700), 0) << folder;
+    addedDrives += std::string(";") + letter + "=" + folder;
+    return folder;
+}
+
 void Scene::Start(const std::string& binary) {
     ASSERT_NE(display.Connection(), nullptr) << display.Error();
-    program = std::make_unique<ChildProcess>(std::vector<std::string>{binary},
-                                             ProgramEnvironment(sandbox, display.Name()),
-                                             sandbox.Root() + "/program.log");
+    program = std::make_unique<ChildProcess>(
+        std::vector<std::string>{binary}, ProgramEnvironment(sandbox, display.Name(), addedDrives),
+        sandbox.Root() + "/program.log");
     ASSERT_TRUE(program->Started()) << "cannot start " << binary;
     PollUntil([this] {
         const std::vector<XWindow> windows = MappedTopLevels(display.Connection(), program->Pid());

@@ -1,6 +1,6 @@
 // One end-to-end scene: the real ruvimo binary on a virtual X server of its own, in a
-// sandbox of its own (drive c: and z:, settings, temporary files, home), driven with xdotool
-// and checked on the screen.
+// sandbox of its own (drive c: and z:, and any other drive the scene adds; settings,
+// temporary files, home), driven with xdotool and checked on the screen.
 //
 // The server runs no window manager, so the top-level window has no decoration: its X
 // window is the main window's client area with the 20-pixel menu bar above it.
@@ -44,6 +44,9 @@ class Scene : public testing::Test {
     void MakeFile(const std::string& name, const std::string& bytes, std::time_t changed = 0);
     void MakeFolder(const std::string& name, std::time_t changed = 0);
     std::string HostPath(const std::string& name) const { return sandbox.Home() + "/" + name; }
+    // Maps drive letter (one other than c: and z:) to a new empty folder of the sandbox, for
+    // the program started afterwards; the folder's host path.
+    std::string AddDrive(char letter);
 
     // Starts the program and waits until its main window is mapped and has the focus.
     void Start(const std::string& binary = RUVIMO_PROGRAM);
@@ -86,6 +89,9 @@ class Scene : public testing::Test {
     XdotoolInput input{display.Name()};
     std::unique_ptr<ChildProcess> program;
     XWindow mainWindow = 0;
+
+  private:
+    std::string addedDrives; // ";d=/host/folder" entries after the sandbox's drive map
 };
 
 // Sets a host file's last change (seconds since 1970); 0 leaves it as it is.
