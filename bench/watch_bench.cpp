@@ -50,6 +50,9 @@ struct Creator {
         if (pipe(toChild) != 0 || pipe(fromChild) != 0)
             std::exit(1);
         if (fork() == 0) {
+            // Only the parent writes requests: the child sees their end when the parent ends.
+            close(toChild[1]);
+            close(fromChild[0]);
             char name[64];
             while (read(toChild[0], name, sizeof name) == sizeof name) {
                 const std::int64_t at = Now();
@@ -60,6 +63,8 @@ struct Creator {
             }
             _exit(0);
         }
+        close(toChild[0]);
+        close(fromChild[1]);
         request = toChild[1];
         answer = fromChild[0];
     }
