@@ -47,6 +47,8 @@ class E2eSlideshow : public ListScene {
             if (!ShowIsUp())
                 return started;
             const Image grabbed = GrabClient(middle);
+            // The show may have ended during the grab, which then saw the browser again.
+            // cppcheck-suppress identicalConditionAfterEarlyExit
             if (!ShowIsUp())
                 return false;
             started = true;
