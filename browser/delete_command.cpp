@@ -34,7 +34,7 @@ void RememberNeighbour() {
     if (neighbour < 0)
         return;
     // A name is never cut: a cut one could select another entry.
-    const char* name = Table.storage[neighbour].Name;
+    const char* name = Table.storage[neighbour].FoundName;
     const std::size_t length = std::strlen(name);
     if (length < sizeof Table.ReselectName)
         std::memcpy(Table.ReselectName, name, length + 1);

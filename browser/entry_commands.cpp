@@ -24,6 +24,6 @@ void OpenEntry(int index) {
         OpenFolderEntry(index);
         return;
     }
-    ShellExecuteA(Shell.MainWindow, "open", entry.Name, nullptr, Shell.CurrentDirectory,
+    ShellExecuteA(Shell.MainWindow, "open", entry.FoundName, nullptr, Shell.CurrentDirectory,
                   SW_SHOWNORMAL);
 }

@@ -59,7 +59,7 @@ void OpenPictureWindow(int index) {
     if (index < 0 || index >= Table.Count)
         return;
     FileEntry& entry = Table.storage[index];
-    if (!IsPictureKind(SniffKind(entry.Name)) || entry.PicWindow)
+    if (!IsPictureKind(SniffKind(entry.FoundName)) || entry.PicWindow)
         return;
     if (!LoadPictureToCopy(index))
         return;

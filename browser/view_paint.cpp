@@ -22,7 +22,7 @@ void DrawCurrentEntry() {
     const FileEntry* entry = CurrentEntry();
     const std::int32_t kind = entry ? entry->Kind : KindUnknown;
     if (kind == KindIcons) {
-        PaintIcons(entry->Name);
+        PaintIcons(entry->FoundName);
     } else if (IsPictureKind(kind)) {
         PaintFrame();
         CopyRows(Place.scrollY, Place.visibleHeight);

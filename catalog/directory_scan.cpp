@@ -27,7 +27,7 @@ bool TakeNameToReselect(char* out, std::size_t size) {
     }
     if (Table.Count == 0 || Table.CurrentIndex < 0 || Table.CurrentIndex >= Table.Count)
         return false;
-    std::snprintf(out, size, "%s", Table.storage[Table.CurrentIndex].Name);
+    std::snprintf(out, size, "%s", Table.storage[Table.CurrentIndex].FoundName);
     return true;
 }
 
@@ -100,6 +100,10 @@ int FindEntryByName(const char* name) {
     _splitpath(name, drive, dir, base, ext);
     char fileName[_MAX_FNAME + _MAX_EXT];
     std::snprintf(fileName, sizeof fileName, "%s%s", base, ext);
+    // The entry spelt exactly so first: of names that differ only in case, each selects its own.
+    for (int i = 0; i < Table.Count; ++i)
+        if (std::strcmp(Table.storage[i].FoundName, fileName) == 0)
+            return i;
     for (int i = 0; i < Table.Count; ++i)
         if (lstrcmpiA(Table.storage[i].Name, fileName) == 0)
             return i;
@@ -120,5 +124,5 @@ void MarkAll(bool flag) {
 
 void IdentifyAll() {
     for (int i = 0; i < Table.Count; ++i)
-        Table.storage[i].Kind = SniffKind(Table.storage[i].Name);
+        Table.storage[i].Kind = SniffKind(Table.storage[i].FoundName);
 }

@@ -26,6 +26,6 @@ void EnterDirectoryFromTop(const char* name) {
 void OpenFolderEntry(int index) {
     // The scan rewrites the table, so the name is copied out of it first.
     char name[MAX_PATH];
-    std::memcpy(name, Table.storage[index].Name, sizeof name);
+    std::memcpy(name, Table.storage[index].FoundName, sizeof name);
     EnterDirectoryFromTop(name);
 }

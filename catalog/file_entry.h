@@ -12,8 +12,8 @@ struct FileEntry {
     std::uint32_t Attributes;
     std::uint32_t Size; // low 32 bits of the size
     char Name[260];     // as found, A-Z lower-cased
-    // As the directory spells it: deleting and renaming name this very file, never another
-    // one that differs from it only in case.
+    // As the directory spells it: whatever reads, opens, deletes or renames the entry's file
+    // names this very file, never another one that differs from it only in case.
     char FoundName[260];
     char Ext[7]; // from the last dot, case kept, at most 6 characters
     std::uint8_t Shown;

@@ -14,7 +14,7 @@ namespace {
 
 // A file that cannot be opened counts as what the scan found it to be.
 std::int32_t IdentifyAfresh(FileEntry& entry) {
-    std::int32_t kind = SniffKind(entry.Name);
+    std::int32_t kind = SniffKind(entry.FoundName);
     entry.Kind = kind == KindDirectory ? entry.EntryClass : kind;
     return entry.Kind;
 }
@@ -35,9 +35,9 @@ bool Load(std::int32_t index, bool displayNow, DecodedJpeg* decoded) {
     if (!loader)
         return false;
     if (kind == KindJpeg && decoded && decoded->bitmap)
-        InstallDecodedJpeg(entry.Name, *decoded);
+        InstallDecodedJpeg(entry.FoundName, *decoded);
     else
-        loader->load(entry.Name, displayNow);
+        loader->load(entry.FoundName, displayNow);
     return loader->holdsPicture && SurfaceHoldsPicture();
 }
 

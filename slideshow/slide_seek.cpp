@@ -25,7 +25,7 @@ void StartOver() {
 
 bool IsSlide(std::int32_t index) {
     const FileEntry& entry = Table.storage[index];
-    return (!Prefs.MarkedFlag || entry.Marked) && IsPictureKind(SniffKind(entry.Name));
+    return (!Prefs.MarkedFlag || entry.Marked) && IsPictureKind(SniffKind(entry.FoundName));
 }
 
 bool HasSlides() {

@@ -14,7 +14,7 @@ std::vector<AheadFile> FilesOf(const std::vector<std::int32_t>& entries) {
     std::vector<AheadFile> files;
     for (std::int32_t i : entries)
         if (Table.storage[i].EntryClass == ClassFile)
-            files.push_back(AheadFile{i, Table.storage[i].Name});
+            files.push_back(AheadFile{i, Table.storage[i].FoundName});
     return files;
 }
 
