@@ -35,6 +35,10 @@ bool SkippedAfterRestart(const char* path) {
     char key[sizeof failedPicture];
     KeyOf(path, key);
     const bool skipped = std::strcmp(key, failedPicture) == 0;
-    failedPicture[0] = '\0';
+    ForgetAbandonedJpeg();
     return skipped;
+}
+
+void ForgetAbandonedJpeg() {
+    failedPicture[0] = '\0';
 }

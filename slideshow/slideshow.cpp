@@ -3,11 +3,11 @@
 #include "catalog/rescan.h"
 #include "decode/background_decode.h"
 #include "decode/display_surface.h"
+#include "decode/jpeg_restart.h"
 #include "decode/load_picture.h"
 #include "slideshow/slide_order.h"
 #include "slideshow/slide_paint.h"
 #include "slideshow/slide_seek.h"
-#include "state/restart_request.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/slide_window.h"
@@ -35,11 +35,7 @@ void PaintSurfaceBlack() {
 // answered here instead of by the restart: the decoder has let go of the picture and its
 // file already, and the restart's rescan would clear the marks a marked show goes by.
 bool LoadSlide() {
-    try {
-        return LoadPictureToCopy(Slides.SlidePos);
-    } catch (const RestartRequest&) {
-        return false;
-    }
+    return LoadWithoutRestart([] { return LoadPictureToCopy(Slides.SlidePos); });
 }
 
 // One tick. A slide that cannot be shown leaves the previous one on the screen and the

@@ -1,6 +1,7 @@
 #include "thumbs/thumb_loads.h"
 
 #include "catalog/file_entry.h"
+#include "decode/jpeg_restart.h"
 #include "decode/load_picture.h"
 
 #include <thread>
@@ -25,9 +26,13 @@ ThumbLoads::ThumbLoads(const std::vector<std::int32_t>& entries) {
         ahead_ = std::make_unique<DecodeAhead>(FilesOf(entries), ThumbWorkers);
 }
 
+// A picture the decoder rejects gets no record, and the pass goes on with the next entry: a
+// restart would end the update there, and the next one again at the same file.
 bool ThumbLoads::Load(std::int32_t index) {
-    if (!ahead_ || !ahead_->Holds(index))
-        return LoadPicture(index, false);
-    DecodedJpeg decoded = ahead_->Take();
-    return LoadDecodedPicture(index, decoded);
+    return LoadWithoutRestart([&] {
+        if (!ahead_ || !ahead_->Holds(index))
+            return LoadPicture(index, false);
+        DecodedJpeg decoded = ahead_->Take();
+        return LoadDecodedPicture(index, decoded);
+    });
 }

@@ -1,5 +1,6 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
+#include "decode/load_picture.h"
 #include "platform/message_box_hook.h"
 #include "state/browsing_state.h"
 #include "state/thumb_button.h"
@@ -174,26 +175,37 @@ TEST_F(ThumbUpdate, AChangedPictureKeepsItsRecordUntilAFullUpdate) {
     EXPECT_TRUE(Near(RecordPixel(Thumbs().records[1], 9, 14), RGB(0, 250, 0)));
 }
 
-// A fatal decoder error leaves through the restart without a message; the file is closed
-// and counts the records made before it. The reload after the restart skips the picture
-// that failed, so the next fast update completes the file.
-TEST_F(ThumbUpdate, AJpegTheDecoderRejectsAbandonsThePassThroughTheRestart) {
+// A picture the decoder rejects with a fatal error gets no record, silently, and the pass
+// goes on with the next entry, with workers and without; the file is closed. Every update
+// gets that far again, and the picture still shows its error when the user chooses it.
+TEST_F(ThumbUpdate, AJpegTheDecoderRejectsGetsNoRecordAndThePassGoesOn) {
     Write("a.jpg", SolidJpeg(16, 16, 250, 0, 0));
     Write("b.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x04zzzz", 10));
     Write("c.jpg", SolidJpeg(16, 16, 0, 0, 250));
     Start();
-    EXPECT_TRUE(FullUpdate());
+    for (int workers : {0, 4}) {
+        ThumbWorkers = workers;
+        for (bool fast : {false, true}) {
+            EXPECT_FALSE(fast ? FastUpdate() : FullUpdate()) << "no restart";
+            const ThumbContents thumbs = Thumbs();
+            ASSERT_EQ(thumbs.count, 2) << workers << " workers, fast " << fast;
+            EXPECT_EQ(thumbs.records[0].name, "a.jpg");
+            EXPECT_EQ(thumbs.records[1].name, "c.jpg");
+        }
+    }
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(ThumbBytes().size(), 4u + kThumbRecordBytes);
-    EXPECT_EQ(Thumbs().count, 1);
     for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code error;
-        EXPECT_NE(std::filesystem::read_symlink(fd.path(), error).filename(), kThumbFileName);
+        EXPECT_NE(std::filesystem::read_symlink(fd.path(), error).filename(), "b.jpg");
     }
-    EXPECT_FALSE(FastUpdate());
-    const ThumbContents thumbs = Thumbs();
-    ASSERT_EQ(thumbs.count, 2);
-    EXPECT_EQ(thumbs.records[1].name, "c.jpg");
+    bool restarted = false;
+    try {
+        LoadPicture(EntryNamed("b.jpg"), true);
+    } catch (const RestartRequest&) {
+        restarted = true;
+    }
+    EXPECT_TRUE(restarted) << "decoded afresh, not skipped";
+    EXPECT_FALSE(boxes.Shown().empty());
 }
 
 // "thumb" cannot be made: a folder, or a link that writing must not follow. The pass still
