@@ -89,6 +89,16 @@ LONG _hwrite(HFILE file, LPCSTR buffer, LONG count);
 LONG _llseek(HFILE file, LONG offset, int origin);
 HFILE _lclose(HFILE file);
 
+// A file written whole before it takes its name: written through the handle like one of
+// _lcreat, it replaces the file path names only when CommitReplacementFile closes it, so
+// that a write cut short (the program killed) leaves the old file as it was; _lclose
+// discards it. Fails where _lcreat would not write path: a directory or a link of that name,
+// a file that cannot be written. The last name is taken exactly as written, never matched
+// to another file's without regard to case. The new file keeps the old one's permissions.
+HFILE CreateReplacementFile(LPCSTR path);
+// Flushes and closes the file and puts it in place; FALSE, the old file kept, on failure.
+BOOL CommitReplacementFile(HFILE file);
+
 namespace platform {
 
 // fopen for program paths: the modes "r", "w", "a", each with optional "+" and "b", and "w"

@@ -13,9 +13,10 @@
 
 namespace {
 
-// The cache file itself is never a picture, and is being written.
+// The cache file itself is never a picture, and is being written; a file whose name differs
+// from it only in case is the user's own.
 bool IsThumbFile(const FileEntry& entry) {
-    return entry.EntryClass == ClassFile && std::strcmp(entry.Name, kThumbFileName) == 0;
+    return entry.EntryClass == ClassFile && std::strcmp(entry.FoundName, kThumbFileName) == 0;
 }
 
 // In table order, every entry but the cache file, less those with one of the first known

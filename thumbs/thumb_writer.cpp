@@ -1,20 +1,26 @@
 #include "thumbs/thumb_writer.h"
 
 #include "catalog/ascii_case.h"
+#include "catalog/exact_entry.h"
 #include "state/shell_state.h"
 
 #include <algorithm>
 #include <cstring>
 
 bool ThumbWriter::Create() {
-    file_ = _lcreat(kThumbFileName, 0);
+    file_ = CreateReplacementFile(kThumbFileName);
     if (file_ == HFILE_ERROR)
         return false;
+    replacing_ = true;
     failed_ = !WriteCount();
     return true;
 }
 
+// Only a file spelt exactly "thumb" is ours to add to: another one whose name differs only
+// in case is some other file of the user's.
 bool ThumbWriter::OpenForUpdate() {
+    if (!HoldsPlainFile(kThumbFileName))
+        return false;
     file_ = _lopen(kThumbFileName, OF_READWRITE);
     if (file_ == HFILE_ERROR)
         return false;
@@ -70,7 +76,10 @@ void ThumbWriter::Close() {
         return;
     if (_llseek(file_, 0, FILE_BEGIN) == 0)
         WriteCount();
-    _lclose(file_);
+    if (replacing_)
+        CommitReplacementFile(file_);
+    else
+        _lclose(file_);
     file_ = HFILE_ERROR;
 }
 

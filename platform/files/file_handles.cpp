@@ -3,25 +3,41 @@
 #include "platform/win_files.h"
 
 #include "platform/files/path_open.h"
+#include "platform/files/replacement_file.h"
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 #include <unistd.h>
 
 namespace {
 
 std::mutex handlesMutex;
-std::set<int> openHandles;
+// Each open handle, with the replacement file behind it where it is one (null otherwise).
+std::map<int, std::unique_ptr<platform::ReplacementFile>> openHandles;
 
-HFILE NewHandle(int fd) {
+HFILE NewHandle(int fd, std::unique_ptr<platform::ReplacementFile> replacement = nullptr) {
     if (fd < 0)
         return HFILE_ERROR;
     std::lock_guard<std::mutex> lock(handlesMutex);
-    openHandles.insert(fd);
+    openHandles.emplace(fd, std::move(replacement));
     return fd;
+}
+
+// Takes the handle out of the table, when it is one (of replacement files only, when asked):
+// the replacement file behind it goes to replacement.
+bool TakeHandle(HFILE file, std::unique_ptr<platform::ReplacementFile>* replacement,
+                bool replacementsOnly = false) {
+    std::lock_guard<std::mutex> lock(handlesMutex);
+    auto found = openHandles.find(file);
+    if (found == openHandles.end() || (replacementsOnly && !found->second))
+        return false;
+    *replacement = std::move(found->second);
+    openHandles.erase(found);
+    return true;
 }
 
 bool IsOpen(HFILE file) {
@@ -99,10 +115,23 @@ LONG _llseek(HFILE file, LONG offset, int origin) {
 }
 
 HFILE _lclose(HFILE file) {
-    {
-        std::lock_guard<std::mutex> lock(handlesMutex);
-        if (openHandles.erase(file) == 0)
-            return HFILE_ERROR;
-    }
+    std::unique_ptr<platform::ReplacementFile> replacement;
+    if (!TakeHandle(file, &replacement))
+        return HFILE_ERROR;
+    if (replacement)
+        return 0; // discarded with its descriptor
     return close(file) == 0 ? 0 : HFILE_ERROR;
+}
+
+HFILE CreateReplacementFile(LPCSTR path) {
+    std::unique_ptr<platform::ReplacementFile> replacement = platform::OpenReplacement(path);
+    if (!replacement)
+        return HFILE_ERROR;
+    const int fd = replacement->Descriptor();
+    return NewHandle(fd, std::move(replacement));
+}
+
+BOOL CommitReplacementFile(HFILE file) {
+    std::unique_ptr<platform::ReplacementFile> replacement;
+    return TakeHandle(file, &replacement, true) && replacement->Commit();
 }

@@ -208,6 +208,19 @@ TEST_F(ThumbUpdate, AJpegTheDecoderRejectsGetsNoRecordAndThePassGoesOn) {
     EXPECT_FALSE(boxes.Shown().empty());
 }
 
+// A file of the user's whose name differs from "thumb" only in case is another file: the
+// updates neither add to it nor replace it, and make "thumb" beside it.
+TEST_F(ThumbUpdate, AFileNamedThumbInAnotherCaseIsLeftAlone) {
+    Write("a.jpg", SolidJpeg(16, 16, 250, 0, 0));
+    Write("Thumb", "the user's notes");
+    Start();
+    for (bool fast : {true, false}) {
+        fast ? FastUpdate() : FullUpdate();
+        EXPECT_EQ(testdrv::Sandbox::ReadFile(Host("Thumb")), "the user's notes") << fast;
+        EXPECT_EQ(Thumbs().count, 1) << fast;
+    }
+}
+
 // "thumb" cannot be made: a folder, or a link that writing must not follow. The pass still
 // shows each thumbnail and says nothing.
 TEST_F(ThumbUpdate, AThumbFileThatCannotBeWrittenLeavesEverythingAsItWas) {
@@ -237,9 +250,9 @@ TEST_F(ThumbUpdate, ThePaneShowsEachThumbnailInItsCornerWhileItIsMade) {
     EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 200, 100), kLightGrey);
 }
 
-// The rescan the pass's own writes cause waits until the pass has ended, even when a box
-// shown during the pass runs a loop of its own (a PCX file the reader refuses), then runs
-// once.
+// A change of the folder during the pass (another program's file) waits until the pass has
+// ended, even when a box shown during the pass runs a loop of its own (a PCX file the reader
+// refuses); then the list shows it, and the new "thumb".
 TEST_F(ThumbUpdate, TheTableStaysAsItWasForTheWholePass) {
     // Long enough for the watcher to settle (at most a quarter of a second) and ask.
     const std::string picture = jpeg_test::Compress(jpeg_test::MakeSamples(3000, 2000, 3));
@@ -253,6 +266,7 @@ TEST_F(ThumbUpdate, TheTableStaysAsItWasForTheWholePass) {
     int shown = 0;
     platform::SetMessageBoxHook([&](const std::string&, const std::string&, UINT) {
         ++shown;
+        Write("other.txt", "written meanwhile");
         testdrv::PumpFor(300); // the box's own loop, meanwhile the watcher asks
         return IDOK;
     });
@@ -265,10 +279,9 @@ TEST_F(ThumbUpdate, TheTableStaysAsItWasForTheWholePass) {
     EXPECT_TRUE(
         PeekMessageA(&queued, Shell.MainWindow, kDirectoryChanged, kDirectoryChanged, PM_NOREMOVE))
         << "asked for again as the pass ended";
-    testdrv::Pump();
-    EXPECT_EQ(Table.Count, count + 1);
-    EXPECT_FALSE(
-        PeekMessageA(&queued, Shell.MainWindow, kDirectoryChanged, kDirectoryChanged, PM_NOREMOVE));
+    EXPECT_TRUE(testdrv::PumpUntil(
+        [] { return EntryNamed("other.txt") >= 0 && EntryNamed(kThumbFileName) >= 0; }));
+    EXPECT_EQ(Table.Count, count + 2);
 }
 
 // Writes beyond what the disk takes fail; the count then covers only the whole records.
