@@ -14,13 +14,13 @@
 #include "tests/decode/bmp_file.h"
 #include "tests/decode/gif_writer.h"
 #include "tests/decode/surface_fixture.h"
+#include "tests/driver/opener_stand_in.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/thumb_update.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -205,28 +205,16 @@ TEST_F(CaseTwins, EachTwinGetsAThumbnailOfItsOwnPicture) {
     }
 }
 
-// A stand-in for the desktop's opener, first on PATH, that writes the path it was given.
 TEST_F(CaseTwins, EnterOpensTheRowsOwnFileOrFolder) {
-    const std::string bin = sandbox.Root() + "/bin";
-    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
-    const std::string said = sandbox.Root() + "/opened";
-    testdrv::Sandbox::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > " + said +
-                                                       ".tmp && mv " + said + ".tmp " + said +
-                                                       "\n");
-    ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0700), 0);
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    testdrv::OpenerStandIn opener(sandbox);
     MakeDirectory("Dir");
     MakeDirectory("dir");
     Start();
     for (const Twin& twin : kTwins) {
-        std::remove(said.c_str());
         Table.CurrentIndex = IndexOf(twin.name);
         HandleKey(VK_RETURN);
-        EXPECT_TRUE(testdrv::PumpUntil([&] { return !testdrv::Sandbox::ReadFile(said).empty(); }));
-        EXPECT_EQ(testdrv::Sandbox::ReadFile(said), sandbox.Home() + "/" + twin.name);
+        EXPECT_EQ(opener.Opened(), sandbox.Home() + "/" + twin.name);
     }
-    setenv("PATH", path.c_str(), 1);
     Table.CurrentIndex = IndexOf("Dir");
     HandleKey(VK_RETURN);
     EXPECT_STREQ(Shell.CurrentDirectory, "c:\\Dir");

@@ -4,11 +4,10 @@
 #include "resources/resource_ids.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
+#include "tests/driver/opener_stand_in.h"
 #include "tests/program/program_fixture.h"
 
-#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -100,24 +99,13 @@ TEST_F(EntryCommands, EnterOnAFolderEntersIt) {
     EXPECT_EQ(Table.Count, 1);
 }
 
-// A stand-in for the desktop's opener, first on PATH, that writes the path it was given.
 TEST_F(EntryCommands, EnterOnAFileOpensItWithTheDesktopsApplication) {
-    const std::string bin = sandbox.Root() + "/bin";
-    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
-    const std::string said = sandbox.Root() + "/opened";
-    testdrv::Sandbox::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > " + said +
-                                                       ".tmp && mv " + said + ".tmp " + said +
-                                                       "\n");
-    ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0700), 0);
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    testdrv::OpenerStandIn opener(sandbox);
     StartInSub();
     Table.CurrentIndex = 2;
     HandleKey(VK_RETURN);
-    EXPECT_TRUE(testdrv::PumpUntil([&] { return !testdrv::Sandbox::ReadFile(said).empty(); }));
-    EXPECT_EQ(testdrv::Sandbox::ReadFile(said), sandbox.Home() + "/sub/f");
+    EXPECT_EQ(opener.Opened(), sandbox.Home() + "/sub/f");
     EXPECT_STREQ(Shell.CurrentDirectory, "c:\\sub") << "the list stays where it was";
-    setenv("PATH", path.c_str(), 1);
 }
 
 } // namespace
