@@ -31,12 +31,12 @@ void DrawCells(const GridView& grid) {
     }
 }
 
-// Records are drawn in file order, so of two with the same name the later shows.
+// Records are drawn in file order, so of two for the same entry the later shows.
 void DrawThumbnails(const GridView& grid) {
     ThumbReader reader;
     if (!reader.Open())
         return;
-    const EntryNames entries;
+    EntryNames entries;
     const BITMAPINFO layout = ThumbPixelLayout();
     ThumbRecord record;
     while (reader.Next(&record)) {

@@ -16,6 +16,7 @@
 #include "tests/decode/surface_fixture.h"
 #include "tests/driver/opener_stand_in.h"
 #include "tests/thumbs/thumb_fixture.h"
+#include "thumbs/grid_layout.h"
 #include "thumbs/thumb_update.h"
 
 #include <cstdlib>
@@ -181,14 +182,19 @@ TEST_F(CaseTwins, AShowOfOneTwinShowsItsOwnPicture) {
     }
 }
 
-// The records share the lower-case name, one per twin, each of its own picture. JPEG twins
-// are decoded ahead on the workers, each from its own file.
+// The records share the lower-case name, one per twin, each of its own picture, and the grid
+// shows each in its twin's cell. JPEG twins are decoded ahead on the workers, each from its
+// own file.
 TEST_F(CaseTwins, EachTwinGetsAThumbnailOfItsOwnPicture) {
     Write("Ph.jpg", SolidJpeg(20, 20, 250, 250, 0));
     Write("ph.jpg", SolidJpeg(20, 20, 0, 250, 250));
     ThumbWorkers = 4;
     Start();
+    surface_test::SizeViewPane(440, 530);
     FullThumbUpdate();
+    Browse.ThumbMode = 1;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+    testdrv::Pump();
     const thumb_test::ThumbContents thumbs =
         thumb_test::Parse(testdrv::Sandbox::ReadFile(sandbox.Home() + "/thumb"));
     ASSERT_EQ(thumbs.records.size(), 5u);
@@ -202,6 +208,11 @@ TEST_F(CaseTwins, EachTwinGetsAThumbnailOfItsOwnPicture) {
         for (int i = 0; i < IndexOf(name); ++i)
             record += Table.storage[i].EntryClass == ClassFile;
         EXPECT_TRUE(Near(RecordPixel(thumbs.records[record], 24, 24), colour)) << name;
+        const POINT cell = CellOrigin(IndexOf(name), GridColumns());
+        EXPECT_TRUE(Near(
+            testdrv::Pixel(Shell.ViewPane, cell.x + kThumbInset + 24, cell.y + kThumbInset + 24),
+            colour))
+            << name << " in the grid";
     }
 }
 

@@ -28,13 +28,17 @@ TEST_F(ThumbLookup, ANameIsKnownWhenOneOfTheFirstNSlotsHoldsItExactly) {
         EXPECT_EQ(ThumbNameKnown(c.name.c_str(), c.n), c.known) << c.name << " in " << c.n;
 }
 
-TEST_F(ThumbLookup, ARecordBelongsToTheFirstEntryOfItsName) {
+// Files whose names differ only in case lower-case to the same name; their records, written
+// in table order, go to them in turn, and the last takes any further ones.
+TEST_F(ThumbLookup, TheRecordsOfANameGoToItsEntriesInTurn) {
     Write("x.jpg", "x");
     Write("y.jpg", "y");
     Write("z.jpg", "z");
+    Write("zz.jpg", "zz");
     Start();
-    std::strcpy(Table.storage[2].Name, "x.jpg"); // a case twin lower-cases to the same name
-    const EntryNames entries;
+    std::strcpy(Table.storage[2].Name, "x.jpg"); // twins of x.jpg
+    std::strcpy(Table.storage[3].Name, "x.jpg");
+    EntryNames entries;
     const auto find = [&](const std::string& name) {
         char record[kThumbNameBytes] = {};
         name.copy(record, sizeof record);
@@ -42,6 +46,10 @@ TEST_F(ThumbLookup, ARecordBelongsToTheFirstEntryOfItsName) {
     };
     EXPECT_EQ(find("x.jpg"), 0);
     EXPECT_EQ(find("y.jpg"), 1);
+    EXPECT_EQ(find("x.jpg"), 2);
+    EXPECT_EQ(find("y.jpg"), 1) << "a second record of the one entry";
+    EXPECT_EQ(find("x.jpg"), 3);
+    EXPECT_EQ(find("x.jpg"), 3);
     EXPECT_EQ(find("X.jpg"), kNoThumbEntry);
     EXPECT_EQ(find("gone.jpg"), kNoThumbEntry);
     EXPECT_EQ(find(std::string(kThumbNameBytes, 'x')), kNoThumbEntry);
