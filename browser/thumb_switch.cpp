@@ -5,15 +5,16 @@
 #include "state/shell_state.h"
 #include "state/thumb_button.h"
 
-void ToggleThumbnails() {
-    if (Browse.ThumbMode) {
-        Browse.LoadPending = true;
-        Browse.ThumbMode = false;
-        SetWindowTextA(ThumbButton, "Thumbnails off");
-    } else {
+void SetThumbMode(bool on) {
+    if (on)
         StopDecode();
-        Browse.ThumbMode = true;
-        SetWindowTextA(ThumbButton, "Thumbnails on");
-    }
+    else
+        Browse.LoadPending = true;
+    Browse.ThumbMode = on;
+    SetWindowTextA(ThumbButton, on ? "Thumbnails on" : "Thumbnails off");
+}
+
+void ToggleThumbnails() {
+    SetThumbMode(!Browse.ThumbMode);
     InvalidateRect(Shell.ViewPane, nullptr, FALSE);
 }

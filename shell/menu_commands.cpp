@@ -1,7 +1,7 @@
 #include "shell/menu_commands.h"
 
+#include "browser/thumb_switch.h"
 #include "catalog/directory_scan.h"
-#include "decode/background_decode.h"
 #include "resources/resource_ids.h"
 #include "shell/about_box.h"
 #include "shell/help_commands.h"
@@ -9,7 +9,6 @@
 #include "slideshow/slideshow.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
-#include "state/thumb_button.h"
 #include "thumbs/thumb_update.h"
 
 namespace {
@@ -31,10 +30,8 @@ void IdentifyAllFiles() {
 
 // The grid from its first entry, which the update's progress and then its file show.
 void RunThumbUpdate(void (*update)()) {
-    StopDecode();
     Browse.GridTop = 0;
-    Browse.ThumbMode = true;
-    SetWindowTextA(ThumbButton, "Thumbnails on");
+    SetThumbMode(true);
     update();
     InvalidateRect(Shell.ViewPane, nullptr, FALSE);
 }
