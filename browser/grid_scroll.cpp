@@ -3,11 +3,12 @@
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
+#include "thumbs/grid_layout.h"
 
 namespace {
 
 int LastGridTop() {
-    return Table.Count - Shell.GridCapacity - 1;
+    return Table.Count - GridCapacity - 1;
 }
 
 // The GridTop a request asks for; -1 when it changes nothing.
@@ -32,7 +33,7 @@ int ScrolledGridTop(int request, int position) {
 
 void UpdateGridScrollBar() {
     SetScrollPos(Shell.ViewPane, SB_VERT, Browse.GridTop, TRUE);
-    if (Browse.ThumbMode && Shell.GridCapacity + 1 < Table.Count) {
+    if (Browse.ThumbMode && GridCapacity + 1 < Table.Count) {
         ShowScrollBar(Shell.ViewPane, SB_VERT, TRUE);
         SetScrollRange(Shell.ViewPane, SB_VERT, 0, LastGridTop(), FALSE);
     } else {

@@ -44,7 +44,7 @@ void HandleSize(HWND hwnd) {
     GetClientRect(hwnd, &View.PaneRect);
     PlacePicture(View.PaneRect);
     Browse.GridTop = 0;
-    Shell.GridCapacity = GridCapacityFor(View.PaneRect.right, View.PaneRect.bottom);
+    GridCapacity = GridCapacityFor(View.PaneRect.right, View.PaneRect.bottom);
     InvalidateRect(hwnd, nullptr, FALSE);
 }
 

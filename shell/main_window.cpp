@@ -12,6 +12,7 @@
 #include "slideshow/slideshow.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
+#include "thumbs/thumb_lookup.h"
 
 #include <cstdlib>
 
@@ -28,14 +29,14 @@ constexpr POINT kMinimumSize = {640, 480};
 // The two blocks live as long as the window; without them the program cannot run.
 bool AllocateBlocks() {
     Table.storage = static_cast<FileEntry*>(std::calloc(kEntryCapacity, sizeof(FileEntry)));
-    Shell.ThumbNames =
-        static_cast<char(*)[MAX_PATH]>(std::calloc(kEntryCapacity, sizeof(*Shell.ThumbNames)));
-    return Table.storage && Shell.ThumbNames;
+    ThumbNames =
+        static_cast<char(*)[kThumbNameBytes]>(std::calloc(kMaxThumbRecords, sizeof(*ThumbNames)));
+    return Table.storage && ThumbNames;
 }
 
 void FreeBlocks() {
-    std::free(Shell.ThumbNames);
-    Shell.ThumbNames = nullptr;
+    std::free(ThumbNames);
+    ThumbNames = nullptr;
     std::free(Table.storage);
     Table.storage = nullptr;
     Table.Count = 0;

@@ -74,7 +74,7 @@ void ComputePaneGeometry() {
     GetClientRect(Shell.ListPane, &list);
     GetClientRect(Shell.ViewPane, &view);
     Browse.ListSpan = ListSpanFor(list.bottom);
-    Shell.GridCapacity = GridCapacityFor(view.right, view.bottom);
+    GridCapacity = GridCapacityFor(view.right, view.bottom);
 }
 
 void RememberDirectories() {

@@ -14,8 +14,6 @@ struct ShellState {
     char CurrentDirectory[MAX_PATH] = "c:\\"; // the setting LastDir
     char TempJpegPath[MAX_PATH] = {};
     std::uint32_t RandomSeed = 0;
-    char (*ThumbNames)[MAX_PATH] = nullptr; // kEntryCapacity names, owned by the main window
-    std::int32_t GridCapacity = 0;
 };
 
 extern ShellState Shell;

@@ -16,6 +16,9 @@ inline int GridCapacityFor(int width, int height) {
     return (width / kCellSize) * (height / kCellSize) - 1;
 }
 
+// The whole cells the view pane holds, minus one, as last laid out.
+extern std::int32_t GridCapacity;
+
 // Whole cells across the view pane.
 int GridColumns();
 

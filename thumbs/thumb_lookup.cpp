@@ -1,9 +1,11 @@
 #include "thumbs/thumb_lookup.h"
 
-#include "state/shell_state.h"
+#include "catalog/file_entry.h"
 
 #include <cstring>
 #include <utility>
+
+char (*ThumbNames)[kThumbNameBytes] = nullptr;
 
 EntryNames::EntryNames() : sameName_(static_cast<std::size_t>(Table.Count), -1) {
     next_.reserve(static_cast<std::size_t>(Table.Count));
@@ -33,7 +35,7 @@ std::int32_t FindThumbEntry(EntryNames& entries, const char (&name)[kThumbNameBy
 
 bool ThumbNameKnown(const char* name, std::int32_t n) {
     for (std::int32_t k = 0; k < n; ++k)
-        if (ThumbNameIs(Shell.ThumbNames[k], name))
+        if (ThumbNameIs(ThumbNames[k], name))
             return true;
     return false;
 }

@@ -28,5 +28,9 @@ inline constexpr std::int32_t kNoThumbEntry = -10000;
 // record.
 std::int32_t FindThumbEntry(EntryNames& entries, const char (&name)[kThumbNameBytes]);
 
+// The names a fast update reads from "thumb": kMaxThumbRecords slots, owned by the main
+// window.
+extern char (*ThumbNames)[kThumbNameBytes];
+
 // Whether name is one of ThumbNames slots 0 .. n - 1 (case counts).
 bool ThumbNameKnown(const char* name, std::int32_t n);

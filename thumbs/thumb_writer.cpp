@@ -2,7 +2,7 @@
 
 #include "catalog/ascii_case.h"
 #include "catalog/exact_entry.h"
-#include "state/shell_state.h"
+#include "thumbs/thumb_lookup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,7 +52,7 @@ std::int32_t ThumbWriter::ReadKnownNames() {
         return -1;
     for (std::int32_t k = 0; k < known; ++k)
         if (_llseek(file_, ThumbRecordOffset(k), FILE_BEGIN) == HFILE_ERROR ||
-            _lread(file_, Shell.ThumbNames[k], kThumbNameBytes) != kThumbNameBytes)
+            _lread(file_, ThumbNames[k], kThumbNameBytes) != kThumbNameBytes)
             return k;
     return known;
 }

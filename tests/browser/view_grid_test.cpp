@@ -3,6 +3,7 @@
 #include "state/browsing_state.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
+#include "thumbs/grid_layout.h"
 
 #include <string>
 
@@ -35,7 +36,7 @@ TEST_F(ViewGrid, ThirtyEntriesInFiveByThreeCellsScrollOneEntryAtATimeFromZeroToF
     ToggleThumbnails();
     SizeViewPane(360, 220, true);
     ASSERT_EQ(ClientWidth(), 360) << "the scroll bar is shown";
-    EXPECT_EQ(Shell.GridCapacity, 14);
+    EXPECT_EQ(GridCapacity, 14);
     int low = -1, high = -1;
     GetScrollRange(Shell.ViewPane, SB_VERT, &low, &high);
     EXPECT_EQ(low, 0);
@@ -56,7 +57,7 @@ TEST_F(ViewGrid, ThirtyEntriesInFiveByThreeCellsScrollOneEntryAtATimeFromZeroToF
 
     SizeViewPane(300, 220, true);
     EXPECT_EQ(Browse.GridTop, 0) << "a resize starts the grid again";
-    EXPECT_EQ(Shell.GridCapacity, 4 * 3 - 1);
+    EXPECT_EQ(GridCapacity, 4 * 3 - 1);
 }
 
 TEST_F(ViewGrid, TheScrollBarIsHiddenInPictureModeAndWhileAllEntriesFit) {

@@ -59,7 +59,7 @@ class ThumbGrid : public ThumbTest {
 
 TEST_F(ThumbGrid, APaneOf300By200HasFourColumnsAndTwoRowsAndCutsOffTheThird) {
     StartAndPaint(ThumbFileOf(2, RecordBytes("e00.txt", kRed) + RecordBytes("e09.txt", kBlue)));
-    EXPECT_EQ(Shell.GridCapacity, 7);
+    EXPECT_EQ(GridCapacity, 7);
     EXPECT_EQ(Pixel(Shell.ViewPane, 7, 2), kBlack) << "the first frame starts at (7, 2)";
     EXPECT_EQ(Pixel(Shell.ViewPane, 6, 2), kLightGrey);
     EXPECT_EQ(Pixel(Shell.ViewPane, 7, 1), kLightGrey);

@@ -15,9 +15,9 @@ struct KnownCase {
 
 TEST_F(ThumbLookup, ANameIsKnownWhenOneOfTheFirstNSlotsHoldsItExactly) {
     Start();
-    std::strcpy(Shell.ThumbNames[0], "a.jpg");
-    std::strcpy(Shell.ThumbNames[1], "b.jpg");
-    std::memset(Shell.ThumbNames[2], 'c', kThumbNameBytes); // no end within the slot
+    std::strcpy(ThumbNames[0], "a.jpg");
+    std::strcpy(ThumbNames[1], "b.jpg");
+    std::memset(ThumbNames[2], 'c', kThumbNameBytes); // no end within the slot
     const KnownCase cases[] = {
         {"a.jpg", 2, true},  {"b.jpg", 2, true},
         {"b.jpg", 1, false}, {"A.jpg", 2, false},
