@@ -2,7 +2,8 @@
 
 #include "browser/rename_box.h"
 #include "browser/thumb_switch.h"
-#include "catalog/drive_bar.h"
+#include "catalog/drive_switch.h"
+#include "shell/top_bar.h"
 #include "slideshow/slideshow.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"

@@ -1,7 +1,7 @@
 // The rename box: where it opens, when it does not, and what it renames.
 #include "browser/key_commands.h"
 #include "browser/rename_box.h"
-#include "catalog/drive_bar.h"
+#include "catalog/drive_switch.h"
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"

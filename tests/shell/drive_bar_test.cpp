@@ -1,6 +1,6 @@
 // The drive bar: its buttons' places and texts, and what their clicks do.
-#include "catalog/drive_bar.h"
 #include "catalog/file_entry.h"
+#include "shell/top_bar.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"

@@ -2,10 +2,10 @@
 // a key or by itself, and what it leaves the browser.
 #include "catalog/directory_scan.h"
 #include "catalog/directory_watcher.h"
-#include "catalog/drive_bar.h"
 #include "catalog/rescan.h"
 #include "decode/jpeg_decoder.h"
 #include "resources/resource_ids.h"
+#include "shell/top_bar.h"
 #include "slideshow/slide_order.h"
 #include "state/shell_state.h"
 #include "tests/decode/pcx_file.h"

@@ -1,5 +1,5 @@
-// The drive bar along the top of the main window: a push button per drive that existed when
-// it was built, then the thumbnail switch (ThumbButton) and the slideshow button.
+// The bar along the top of the main window: a push button per drive that existed when it was
+// built, then the thumbnail switch (ThumbButton) and the slideshow button.
 #pragma once
 
 #include "platform/win32.h"
@@ -17,7 +17,3 @@ void BuildDriveBar();
 
 // The drive letter index of one of the drive buttons; -1 for any other window.
 int DriveOfButton(HWND button);
-
-// Enters the drive's current directory (normally its root) and shows it from the top. A drive
-// that cannot be entered leaves the directory as it was, rescanned and shown from the top.
-void SwitchDrive(int index);

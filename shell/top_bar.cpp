@@ -1,6 +1,5 @@
-#include "catalog/drive_bar.h"
+#include "shell/top_bar.h"
 
-#include "catalog/enter_directory.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"
 
@@ -46,9 +45,4 @@ int DriveOfButton(HWND button) {
         if (button && DriveBar.DriveButtons[i] == button)
             return i;
     return -1;
-}
-
-void SwitchDrive(int index) {
-    const char drive[] = {static_cast<char>('a' + index), ':', '\0'};
-    EnterDirectoryFromTop(drive);
 }
