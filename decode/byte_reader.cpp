@@ -1,7 +1,7 @@
 #include "decode/byte_reader.h"
 
+#include "state/box_hold.h"
 #include "state/shell_state.h"
-#include "state/slide_window.h"
 
 bool ByteReader::ReadWord(std::int16_t* out) {
     if (source_.Position() % kWindowSize == kWindowSize - 1) {
@@ -16,7 +16,7 @@ bool ByteReader::ReadWord(std::int16_t* out) {
 }
 
 void ShowReadError(const char* text) {
-    if (SlideWindow)
+    if (BoxesHeldBack)
         return;
     MessageBoxA(Shell.MainWindow, text, "ERROR!", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }

@@ -8,6 +8,7 @@
 #include "slideshow/slide_order.h"
 #include "slideshow/slide_paint.h"
 #include "slideshow/slide_seek.h"
+#include "state/box_hold.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/slide_window.h"
@@ -55,6 +56,7 @@ void Step(HWND hwnd) {
 
 void HandleCreate(HWND hwnd) {
     SlideWindow = hwnd;
+    BoxesHeldBack = true;
     SetTimer(hwnd, kSlideTimer, Prefs.PauseLength != 0 ? kTick : kFastTick, nullptr);
 }
 
@@ -63,6 +65,7 @@ void HandleCreate(HWND hwnd) {
 void HandleDestroy(HWND hwnd) {
     KillTimer(hwnd, kSlideTimer);
     SlideWindow = nullptr;
+    BoxesHeldBack = false;
     ReloadPanes();
     SetFocus(Shell.MainWindow);
 }

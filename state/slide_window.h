@@ -1,6 +1,6 @@
 // The slideshow's full-screen window while a show runs; null otherwise. The show owns the
-// screen and the display surface meanwhile: nothing else may load into the surface or raise
-// a box, which would sit unseen behind the show and shut out the key that ends it.
+// screen and the display surface meanwhile: nothing else may load into the surface, and
+// boxes are held back (state/box_hold.h).
 #pragma once
 
 #include "platform/win32.h"

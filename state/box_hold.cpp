@@ -1,0 +1,3 @@
+#include "state/box_hold.h"
+
+bool BoxesHeldBack = false;
