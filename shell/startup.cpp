@@ -6,6 +6,7 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/drive_bar.h"
 #include "catalog/rescan.h"
+#include "catalog/table_overflow.h"
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "slideshow/slideshow.h"
@@ -124,6 +125,7 @@ bool StartProgram(HINSTANCE instance, int showCommand) {
     StartWatcher(Shell.MainWindow);
     UpdateWindow(Shell.MainWindow);
     RestartPoint();
+    ReportTableOverflow(); // the start-up directory is entered; a restart's rescan stays quiet
     return true;
 }
 
