@@ -18,6 +18,8 @@ constexpr int kNameColumn = 20;
 constexpr int kSizeColumn = 145;
 constexpr int kDateColumn = 195;
 constexpr int kTimeColumn = 265;
+// Where a size ends at the most: seven digits drawn at the size column end there.
+constexpr int kSizeEnd = kDateColumn - 1;
 // The kind icon lies at the row's left edge, one pixel below its top.
 constexpr int kIconTop = 1;
 
@@ -42,6 +44,24 @@ void UpdateScrollBar(HWND hwnd) {
     } else {
         ShowScrollBar(hwnd, SB_VERT, FALSE);
     }
+}
+
+void WriteText(int x, int top, const char* text) {
+    TextOutA(List.dc, x, top, text, static_cast<int>(std::strlen(text)));
+}
+
+// A size too wide for its column (eight digits or more) ends before the date instead of
+// running into it, and hides the end of a long name beneath it.
+void WriteSize(int top, const char* size, HBRUSH background) {
+    SIZE extent = {};
+    GetTextExtentPoint32A(List.dc, size, static_cast<int>(std::strlen(size)), &extent);
+    int x = kSizeColumn;
+    if (kSizeColumn + extent.cx > kSizeEnd) {
+        x = kSizeEnd - extent.cx;
+        const RECT box = {x, top, kSizeEnd, top + kListRowHeight};
+        FillRect(List.dc, &box, background);
+    }
+    WriteText(x, top, size);
 }
 
 } // namespace
@@ -99,15 +119,16 @@ void DrawListRow(int index) {
     bool current = index == Table.CurrentIndex;
     int brush = current ? (entry.Marked ? BLACK_BRUSH : GRAY_BRUSH)
                         : (entry.Marked ? LTGRAY_BRUSH : WHITE_BRUSH);
-    FillRect(List.dc, &row, static_cast<HBRUSH>(GetStockObject(brush)));
+    const auto background = static_cast<HBRUSH>(GetStockObject(brush));
+    FillRect(List.dc, &row, background);
     SetTextColor(List.dc, current ? RGB(255, 255, 255) : RGB(0, 0, 0));
 
     ListRowText text;
     FormatListRow(entry.Name, entry.Size, when, &text);
-    TextOutA(List.dc, kNameColumn, top, text.name, static_cast<int>(std::strlen(text.name)));
-    TextOutA(List.dc, kSizeColumn, top, text.size, static_cast<int>(std::strlen(text.size)));
-    TextOutA(List.dc, kDateColumn, top, text.date, static_cast<int>(std::strlen(text.date)));
-    TextOutA(List.dc, kTimeColumn, top, text.time, static_cast<int>(std::strlen(text.time)));
+    WriteText(kNameColumn, top, text.name);
+    WriteSize(top, text.size, background);
+    WriteText(kDateColumn, top, text.date);
+    WriteText(kTimeColumn, top, text.time);
     BitBlt(List.dc, 0, top + kIconTop, kKindIconWidth, kKindIconHeight, List.iconDC,
            entry.Kind * kKindIconWidth, 0, SRCCOPY);
 }

@@ -3,7 +3,6 @@
 #include "catalog/ascii_case.h"
 #include "catalog/file_kind.h"
 #include "catalog/sort_entries.h"
-#include "catalog/table_overflow.h"
 #include "state/settings.h"
 
 #include <cstdio>
@@ -68,8 +67,7 @@ void ScanDirectory() {
     }
     SortEntries(Prefs.SortMode);
     Table.CurrentIndex = haveName ? FindEntryByName(reselect) : 0;
-    if (!complete)
-        ReportTableOverflow();
+    Table.Truncated = !complete;
 }
 
 void FillEntry(const WIN32_FIND_DATAA& found, FileEntry* entry) {

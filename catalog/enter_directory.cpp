@@ -4,6 +4,7 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "catalog/rescan.h"
+#include "catalog/table_overflow.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 
@@ -21,6 +22,8 @@ void EnterDirectoryFromTop(const char* name) {
     Browse.ListTop = 0;
     Browse.GridTop = 0;
     ReloadPanes();
+    // Last, so that the box's own loop paints the directory already entered.
+    ReportTableOverflow();
 }
 
 void OpenFolderEntry(int index) {

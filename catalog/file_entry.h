@@ -35,6 +35,9 @@ struct EntryTable {
     std::int32_t Count = 0;
     std::int32_t CurrentIndex = 0;
     char ReselectName[256] = {};
+    // The last scan found more entries than the storage holds and listed only the first
+    // kEntryCapacity of them.
+    bool Truncated = false;
 };
 
 extern EntryTable Table;

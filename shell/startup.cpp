@@ -5,6 +5,7 @@
 #include "browser/view_window.h"
 #include "catalog/directory_watcher.h"
 #include "catalog/rescan.h"
+#include "catalog/table_overflow.h"
 #include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/top_bar.h"
@@ -124,6 +125,7 @@ bool StartProgram(HINSTANCE instance, int showCommand) {
     StartWatcher(Shell.MainWindow);
     UpdateWindow(Shell.MainWindow);
     RestartPoint();
+    ReportTableOverflow(); // the start-up directory is entered; a restart's rescan stays quiet
     return true;
 }
 

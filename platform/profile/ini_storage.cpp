@@ -1,6 +1,8 @@
 #include "platform/profile/ini_storage.h"
 
 #include "platform/files/file_read.h"
+#include "platform/profile/folder_lock.h"
+#include "platform/profile/ini_temporaries.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -45,10 +47,11 @@ IniFileState ReadIniFile(const std::string& host, std::string* text) {
 }
 
 bool ReplaceIniFile(const std::string& host, const std::string& text) {
-    std::size_t slash = host.rfind('/');
-    if (slash == std::string::npos)
-        return false;
-    std::string temp = host.substr(0, slash + 1) + '.' + host.substr(slash + 1) + ".XXXXXX";
+    // Held until the temporary file has its final name, so that a clearing of leftovers in
+    // another process never takes it for one; a folder that cannot be locked is written all
+    // the same.
+    const FolderLock lock(IniFolder(host), FolderLock::Kind::Shared);
+    std::string temp = IniTemporaryTemplate(host);
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;

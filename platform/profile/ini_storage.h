@@ -14,8 +14,10 @@ enum class IniFileState { Missing, Read, Unusable };
 // Reads a regular file of at most kMaxIniFileSize bytes.
 IniFileState ReadIniFile(const std::string& host, std::string* text);
 
-// Writes text to a new file beside host, flushes it to disk and renames it over host, so that
-// host holds either the old or the new text whatever happens. Keeps host's permissions.
+// Writes text to a new file beside host (ini_temporaries.h), flushes it to disk and renames it
+// over host, so that host holds either the old or the new text whatever happens. Keeps
+// host's permissions. A failed write removes its temporary file; a killed one leaves it to
+// RemoveStaleIniTemporaries.
 bool ReplaceIniFile(const std::string& host, const std::string& text);
 
 } // namespace platform

@@ -4,15 +4,25 @@
 #include "platform/files/path_copy_out.h"
 #include "platform/profile/ini_document.h"
 #include "platform/profile/ini_storage.h"
+#include "platform/profile/ini_temporaries.h"
 #include "platform/profile/profile_location.h"
 
 #include <cstring>
 
 namespace {
 
+// The first use of a file in a process, normally the program's start-up, clears what
+// writers killed half-way left beside it.
+bool HostPathOf(LPCSTR file, bool create, std::string* host) {
+    if (!platform::ProfileHostPath(file, create, host))
+        return false;
+    platform::RemoveStaleIniTemporaries(*host);
+    return true;
+}
+
 std::optional<std::string> ReadValue(LPCSTR section, LPCSTR key, LPCSTR file) {
     std::string host, text;
-    if (!section || !key || !platform::ProfileHostPath(file, false, &host) ||
+    if (!section || !key || !HostPathOf(file, false, &host) ||
         platform::ReadIniFile(host, &text) != platform::IniFileState::Read)
         return std::nullopt;
     return platform::IniDocument(text).Get(section, key);
@@ -59,7 +69,7 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
     std::string host, text;
-    if (!IsWritable(section, key, value) || !platform::ProfileHostPath(file, true, &host) ||
+    if (!IsWritable(section, key, value) || !HostPathOf(file, true, &host) ||
         platform::ReadIniFile(host, &text) == platform::IniFileState::Unusable)
         return FALSE;
     platform::IniDocument document(text);

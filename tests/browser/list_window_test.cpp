@@ -3,7 +3,11 @@
 #include "state/shell_state.h"
 #include "tests/program/program_fixture.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +164,57 @@ TEST_F(ListWindow, TheTitleNamesTheCurrentEntryInLowerCase) {
     testdrv::DoubleClick(Shell.ListPane, 40, 5);
     Pump();
     EXPECT_EQ(testdrv::Title(Shell.MainWindow), "c:\\album\\..");
+}
+
+// The first and last columns from x = from to x = to where row shows black text on white;
+// -1, -1 when none does.
+std::pair<int, int> InkSpan(int row, int from, int to) {
+    int first = -1, last = -1;
+    for (int x = from; x < to; ++x)
+        for (int y = row * kListRowHeight; y < (row + 1) * kListRowHeight; ++y)
+            if (GetRValue(Pixel(Shell.ListPane, x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Where the date column starts.
+constexpr int kDateColumn = 195;
+
+TEST_F(ListWindow, SizesOfEightDigitsOrMoreStayWholeAndLeftOfTheDate) {
+    const struct {
+        const char* name;
+        off_t size;
+    } files[] = {{"a", 0}, {"b", 1234567}, {"c", 12345678}, {"d", 4294967295}};
+    const std::time_t changed = std::time(nullptr) - 3600;
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
+    for (const auto& f : files) {
+        const std::string host = sandbox.Home() + "/" + f.name;
+        testdrv::Sandbox::WriteFile(host, "");
+        ASSERT_EQ(truncate(host.c_str(), f.size), 0);
+        ASSERT_EQ(utimensat(AT_FDCWD, host.c_str(), times, 0), 0);
+    }
+    Start();
+    RECT client;
+    GetClientRect(Shell.ListPane, &client);
+    // Past the names; the rows b, c and d are alike from the date on.
+    const auto [sevenFirst, sevenLast] = InkSpan(1, 60, kDateColumn);
+    EXPECT_GE(sevenFirst, 145) << "seven digits at the size column";
+    EXPECT_LE(sevenFirst, 147);
+    int previousFirst = sevenFirst;
+    for (int row : {2, 3}) {
+        const auto [first, last] = InkSpan(row, 60, kDateColumn);
+        EXPECT_LT(first, previousFirst) << "row " << row << " shows every digit";
+        EXPECT_LE(last, sevenLast) << "row " << row << " ends where seven digits end";
+        previousFirst = first;
+        for (int x = kDateColumn; x < client.right; ++x)
+            for (int y = 0; y < kListRowHeight; ++y)
+                ASSERT_EQ(Pixel(Shell.ListPane, x, row * kListRowHeight + y),
+                          Pixel(Shell.ListPane, x, kListRowHeight + y))
+                    << "row " << row << " at " << x << ", " << y;
+    }
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "catalog/file_kind.h"
 #include "platform/message_box_hook.h"
 #include "state/settings.h"
-#include "state/slide_window.h"
 #include "tests/driver/sandbox.h"
 
 #include <cstdlib>
@@ -125,12 +124,13 @@ TEST_F(DirectoryScan, AnEmptyRootLeavesTheTableEmpty) {
     EXPECT_EQ(Table.CurrentIndex, 0);
 }
 
-// A scan while a slideshow runs, where the box would sit unseen behind the show, leaves the
-// message to the next scan.
-TEST_F(DirectoryScan, StopsAtTheTableCapacityAndTellsTheUserOnce) {
+// The scan itself never tells the user: it runs for the watcher at any moment. It leaves
+// the telling to the entering of a directory, through Truncated.
+TEST_F(DirectoryScan, StopsAtTheTableCapacityAndSaysSoWithoutABox) {
     const int extra = 10;
     for (int i = 0; i < kEntryCapacity + extra; ++i)
         File("f" + std::to_string(100000 + i));
+    Directory("sub");
     int boxes = 0;
     platform::SetMessageBoxHook([&](const std::string&, const std::string&, UINT) {
         ++boxes;
@@ -140,15 +140,15 @@ TEST_F(DirectoryScan, StopsAtTheTableCapacityAndTellsTheUserOnce) {
     storage.resize(kEntryCapacity + 1);
     Table.storage = storage.data();
     std::memset(&storage[kEntryCapacity], 0x5A, sizeof(FileEntry));
-    SlideWindow = reinterpret_cast<HWND>(1);
-    ScanDirectory();
-    EXPECT_EQ(boxes, 0) << "not during a slideshow";
-    SlideWindow = nullptr;
-    ScanDirectory();
     ScanDirectory();
     EXPECT_EQ(Table.Count, kEntryCapacity);
-    EXPECT_EQ(boxes, 1) << "a rescan of the same directory stays quiet";
+    EXPECT_TRUE(Table.Truncated);
+    EXPECT_EQ(boxes, 0);
     EXPECT_EQ(reinterpret_cast<unsigned char*>(&storage[kEntryCapacity])[0], 0x5A);
+    ASSERT_TRUE(SetCurrentDirectoryA("sub"));
+    ScanDirectory();
+    EXPECT_FALSE(Table.Truncated) << "a directory listed whole";
+    platform::SetMessageBoxHook(nullptr);
 }
 
 } // namespace

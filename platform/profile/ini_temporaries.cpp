@@ -1,0 +1,85 @@
+#include "platform/profile/ini_temporaries.h"
+
+#include "platform/profile/folder_lock.h"
+
+#include <cctype>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kUniquePart = "XXXXXX";
+
+struct HostParts {
+    std::string folder;
+    std::string prefix; // ".NAME."
+};
+
+HostParts Split(const std::string& host) {
+    const std::size_t slash = host.rfind('/');
+    if (slash == std::string::npos)
+        return {".", '.' + host + '.'};
+    return {slash == 0 ? "/" : host.substr(0, slash), '.' + host.substr(slash + 1) + '.'};
+}
+
+// mkstemp fills the X's with letters and digits.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kUniquePart.size() || !name.starts_with(prefix))
+        return false;
+    for (char c : name.substr(prefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool IsOwnFile(int folder, const char* name) {
+    struct stat st;
+    return fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == geteuid();
+}
+
+void RemoveTemporaries(const HostParts& parts) {
+    const FolderLock lock(parts.folder, FolderLock::Kind::ExclusiveIfFree);
+    if (!lock.Held())
+        return;
+    DIR* dir = opendir(parts.folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir))
+        if (IsTemporaryName(entry->d_name, parts.prefix) && IsOwnFile(dirfd(dir), entry->d_name))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    closedir(dir);
+}
+
+// Whether this is the first call for host.
+bool FirstTime(const std::string& host) {
+    static std::mutex lock;
+    static std::set<std::string> seen;
+    const std::lock_guard<std::mutex> guard(lock);
+    return seen.insert(host).second;
+}
+
+} // namespace
+
+std::string IniFolder(const std::string& host) {
+    return Split(host).folder;
+}
+
+std::string IniTemporaryTemplate(const std::string& host) {
+    const HostParts parts = Split(host);
+    return parts.folder + '/' + parts.prefix + std::string(kUniquePart);
+}
+
+void RemoveStaleIniTemporaries(const std::string& host) {
+    if (FirstTime(host))
+        RemoveTemporaries(Split(host));
+}
+
+} // namespace platform
