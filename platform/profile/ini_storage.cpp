@@ -1,14 +1,11 @@
 #include "platform/profile/ini_storage.h"
 
 #include "platform/files/file_read.h"
+#include "platform/files/replacement_file.h"
 #include "platform/profile/folder_lock.h"
 #include "platform/profile/ini_temporaries.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -28,11 +25,6 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-mode_t ModeToKeep(const std::string& host) {
-    struct stat st;
-    return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & 0777 : 0600;
-}
-
 } // namespace
 
 IniFileState ReadIniFile(const std::string& host, std::string* text) {
@@ -47,20 +39,12 @@ IniFileState ReadIniFile(const std::string& host, std::string* text) {
 }
 
 bool ReplaceIniFile(const std::string& host, const std::string& text) {
-    // Held until the temporary file has its final name, so that a clearing of leftovers in
-    // another process never takes it for one; a folder that cannot be locked is written all
-    // the same.
+    // Held until the new file has its final name, so that a clearing of leftovers in another
+    // process never takes its temporary name for one; a folder that cannot be locked is
+    // written all the same.
     const FolderLock lock(IniFolder(host), FolderLock::Kind::Shared);
-    std::string temp = IniTemporaryTemplate(host);
-    int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool written = WriteAll(fd, text) && fchmod(fd, ModeToKeep(host)) == 0 && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    if (written && std::rename(temp.c_str(), host.c_str()) == 0)
-        return true;
-    unlink(temp.c_str());
-    return false;
+    ReplacementFile file(host, 0600);
+    return file.Descriptor() >= 0 && WriteAll(file.Descriptor(), text) && file.Commit();
 }
 
 } // namespace platform

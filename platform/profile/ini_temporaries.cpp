@@ -29,7 +29,7 @@ HostParts Split(const std::string& host) {
     return {slash == 0 ? "/" : host.substr(0, slash), '.' + host.substr(slash + 1) + '.'};
 }
 
-// mkstemp fills the X's with letters and digits.
+// The X's are letters and digits.
 bool IsTemporaryName(std::string_view name, std::string_view prefix) {
     if (name.size() != prefix.size() + kUniquePart.size() || !name.starts_with(prefix))
         return false;
@@ -70,11 +70,6 @@ bool FirstTime(const std::string& host) {
 
 std::string IniFolder(const std::string& host) {
     return Split(host).folder;
-}
-
-std::string IniTemporaryTemplate(const std::string& host) {
-    const HostParts parts = Split(host);
-    return parts.folder + '/' + parts.prefix + std::string(kUniquePart);
 }
 
 void RemoveStaleIniTemporaries(const std::string& host) {

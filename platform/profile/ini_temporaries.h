@@ -1,15 +1,16 @@
-// The temporary files through which an INI file is replaced: ".NAME.XXXXXX" beside NAME, the
-// X's made unique by mkstemp. A writer killed between making one and renaming it over NAME
-// leaves it behind, a whole copy of the file.
+// The temporary names through which an INI file is replaced: ".NAME.XXXXXX" beside NAME, the
+// X's six letters or digits (platform/files/replacement_file.h). The new file has such a name
+// only for the moment before it is renamed over NAME (for its whole writing where the file
+// system cannot make unnamed files, and in earlier versions of this program): a writer
+// killed then leaves it behind, a whole copy of the file.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-// The folder host lies in, and the mkstemp template of host's temporary files there.
+// The folder host lies in.
 std::string IniFolder(const std::string& host);
-std::string IniTemporaryTemplate(const std::string& host);
 
 // Removes host's leftover temporary files: regular files of this user named by the
 // template, links never followed. Leaves them while another writer of that folder is busy,

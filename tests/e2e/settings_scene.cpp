@@ -1,6 +1,6 @@
-// The settings file when the program dies while it writes it: killed half-way through
-// the copy that replaces ruvimo.ini, it leaves the old file whole and a temporary file
-// beside it, which the next start clears.
+// The settings file when the program dies while it writes it: killed half-way through the
+// copy that replaces ruvimo.ini, it leaves the old file whole and nothing beside it; a
+// temporary copy that an earlier kill left is cleared at start-up.
 #include "tests/driver/sandbox.h"
 #include "tests/e2e/scene.h"
 
@@ -44,24 +44,23 @@ class E2eSettings : public Scene {
     }
 };
 
-TEST_F(E2eSettings, AKillWhileTheSettingsAreWrittenLeavesATemporaryFileTheNextStartClears) {
+TEST_F(E2eSettings, AKillWhileTheSettingsAreWrittenLeavesTheOldFileWholeAndNothingBeside) {
     // Sections of other programs' notes are kept as they are: they make the file large.
     std::string text = "[Prefs]\nSortMode=3\n[Notes]\n";
     for (int i = 0; text.size() < 2 * kFileSizeLimit; ++i)
         text += "note" + std::to_string(i) + "=kept as it was written\n";
     testdrv::Sandbox::WriteFile(SettingsFile(), text);
+    testdrv::Sandbox::WriteFile(sandbox.WindowsDirectory() + "/.ruvimo.ini.Ab12Cd", text);
 
     ASSERT_NO_FATAL_FAILURE(Start(LimitedProgram()));
     ChooseMenuItem(kFeaturesMenu, "p");
     ASSERT_NE(WindowSoon("Preferences"), 0u) << "no Preferences dialog";
     Key("Return"); // OK, which saves the settings
     ASSERT_EQ(program->WaitForExit(kPatience), 128 + SIGXFSZ);
-    ASSERT_EQ(Temporaries().size(), 1u) << "the copy being written when it died";
+    EXPECT_TRUE(Temporaries().empty()) << "the earlier copy cleared, the one being written unnamed";
     EXPECT_EQ(testdrv::Sandbox::ReadFile(SettingsFile()), text);
 
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_TRUE(PollUntil([this] { return Temporaries().empty(); })) << "cleared at start-up";
-    EXPECT_EQ(testdrv::Sandbox::ReadFile(SettingsFile()), text);
     EXPECT_EQ(CloseMainWindow(), 0);
     const std::string saved = testdrv::Sandbox::ReadFile(SettingsFile());
     EXPECT_NE(saved.find("SortMode=3\n"), std::string::npos);
