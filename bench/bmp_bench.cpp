@@ -2,8 +2,8 @@
 // the same bytes from the same file the way `cat FILE > /dev/null` does, in the same run.
 #include "bench/bench_timing.h"
 #include "catalog/file_entry.h"
-#include "decode/display_surface.h"
 #include "decode/load_picture.h"
+#include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // colours with dithering, so that its data is as dense as a photo's. The reference comes with
 // giflib-tools, which the benchmark installs when it is missing.
 #include "bench/bench_timing.h"
-#include "decode/display_surface.h"
-#include "decode/gif_reader.h"
+#include "decode/gif/gif_reader.h"
+#include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // runs stored into a buffer the size of the picture), and against ImageMagick 6's reading of
 // it for comparison.
 #include "bench/bench_timing.h"
-#include "decode/display_surface.h"
-#include "decode/pcx_reader.h"
+#include "decode/pcx/pcx_reader.h"
+#include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "catalog/current_entry.h"
 #include "catalog/exact_entry.h"
-#include "decode/background_decode.h"
+#include "decode/jpeg/background_decode.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 

@@ -5,7 +5,7 @@
 #include "browser/list_moves.h"
 #include "browser/rename_box.h"
 #include "browser/thumb_switch.h"
-#include "decode/background_decode.h"
+#include "decode/jpeg/background_decode.h"
 #include "platform/win32.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "browser/picture_pan.h"
 
-#include "decode/display_surface.h"
+#include "decode/surface/display_surface.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 

@@ -4,8 +4,8 @@
 #include "browser/title.h"
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
-#include "decode/display_surface.h"
 #include "decode/load_picture.h"
+#include "decode/surface/display_surface.h"
 #include "state/shell_state.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "browser/thumb_switch.h"
 
-#include "decode/background_decode.h"
+#include "decode/jpeg/background_decode.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "state/thumb_button.h"

@@ -3,7 +3,7 @@
 #include "catalog/ascii_case.h"
 #include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
-#include "decode/display_surface.h"
+#include "decode/surface/display_surface.h"
 #include "state/shell_state.h"
 
 #include <cstdio>

@@ -1,15 +1,15 @@
 #include "decode/kind_loaders.h"
 
 #include "catalog/file_kind.h"
-#include "decode/bmp_reader.h"
-#include "decode/gif_reader.h"
-#include "decode/icon_painting.h"
-#include "decode/jpeg_conversion.h"
-#include "decode/jpeg_errors.h"
-#include "decode/jpeg_reader.h"
-#include "decode/pcx_reader.h"
+#include "decode/bmp/bmp_reader.h"
+#include "decode/conversion/jpeg_conversion.h"
+#include "decode/gif/gif_reader.h"
+#include "decode/icons/icon_painting.h"
+#include "decode/jpeg/jpeg_errors.h"
+#include "decode/jpeg/jpeg_reader.h"
+#include "decode/pcx/pcx_reader.h"
 #include "decode/row_sink.h"
-#include "decode/surface_painting.h"
+#include "decode/surface/surface_painting.h"
 #include "state/shell_state.h"
 
 #include <iterator>

@@ -2,13 +2,13 @@
 
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
-#include "decode/background_decode.h"
-#include "decode/display_surface.h"
-#include "decode/jpeg_decode.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/jpeg_decode.h"
 #include "decode/kind_loaders.h"
 #include "decode/load_failure.h"
-#include "decode/surface_bitmap.h"
-#include "decode/surface_painting.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_bitmap.h"
+#include "decode/surface/surface_painting.h"
 
 namespace {
 

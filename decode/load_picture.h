@@ -1,7 +1,7 @@
 // The one way the program asks for an entry's picture.
 #pragma once
 
-#include "decode/jpeg_decode_apart.h"
+#include "decode/jpeg/jpeg_decode_apart.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "decode/reader_errors.h"
 
-#include "decode/decode_control.h"
+#include "decode/jpeg/decode_control.h"
 #include "state/view_state.h"
 
 #include <cstdlib>

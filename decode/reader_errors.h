@@ -4,7 +4,7 @@
 // in its own frame, with what the step had done.
 #pragma once
 
-#include "decode/jpeg_errors.h"
+#include "decode/jpeg/jpeg_errors.h"
 #include "decode/reader_messages.h"
 
 #include <initializer_list>

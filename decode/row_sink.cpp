@@ -1,9 +1,9 @@
 #include "decode/row_sink.h"
 
-#include "decode/display_surface.h"
-#include "decode/surface_bitmap.h"
-#include "decode/surface_painting.h"
-#include "decode/surface_placement.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_bitmap.h"
+#include "decode/surface/surface_painting.h"
+#include "decode/surface/surface_placement.h"
 #include "state/view_state.h"
 
 #include <algorithm>

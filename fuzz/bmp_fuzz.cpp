@@ -1,6 +1,6 @@
 // Any bytes as a BMP file, read by the BMP reader for a caller that draws the surface itself
 // and as the view's paint.
-#include "decode/bmp_reader.h"
+#include "decode/bmp/bmp_reader.h"
 #include "fuzz/picture_file.h"
 
 #include <cstddef>

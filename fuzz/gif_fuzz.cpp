@@ -1,6 +1,6 @@
 // Any bytes through the GIF reader, read as a caller that draws the surface itself reads them
 // and as the view's paint reads them.
-#include "decode/gif_reader.h"
+#include "decode/gif/gif_reader.h"
 #include "fuzz/picture_file.h"
 
 #include <cstddef>

@@ -3,12 +3,12 @@
 // draw (DecodeJpeg). The input's length picks the display rate and whether the view's decode
 // is stopped as soon as its thread runs, as when the user selects another entry. After each
 // input the decoder must be idle and hold neither its object nor its file.
-#include "decode/background_decode.h"
-#include "decode/decode_control.h"
-#include "decode/jpeg_decode.h"
-#include "decode/jpeg_decoder.h"
-#include "decode/jpeg_restart.h"
-#include "decode/display_surface.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/decode_control.h"
+#include "decode/jpeg/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decoder.h"
+#include "decode/jpeg/jpeg_restart.h"
+#include "decode/surface/display_surface.h"
 #include "fuzz/picture_file.h"
 #include "state/restart_request.h"
 #include "state/settings.h"

@@ -1,6 +1,6 @@
 // Any bytes through the load dispatcher: identified afresh and loaded by the reader of their
 // kind, once for a caller that draws the surface itself and once as the view's paint.
-#include "decode/background_decode.h"
+#include "decode/jpeg/background_decode.h"
 #include "decode/load_picture.h"
 #include "fuzz/picture_file.h"
 #include "state/restart_request.h"

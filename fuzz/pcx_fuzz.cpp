@@ -1,5 +1,5 @@
 // Any bytes through the PCX reader, whatever their first bytes say.
-#include "decode/pcx_reader.h"
+#include "decode/pcx/pcx_reader.h"
 #include "fuzz/picture_file.h"
 
 #include <cstddef>

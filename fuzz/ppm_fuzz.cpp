@@ -2,8 +2,8 @@
 // temporary JPEG file the conversion leaves through the synchronous decode, as the picture
 // window shows it.
 #include "catalog/file_kind.h"
-#include "decode/jpeg_conversion.h"
-#include "decode/jpeg_decode.h"
+#include "decode/conversion/jpeg_conversion.h"
+#include "decode/jpeg/jpeg_decode.h"
 #include "decode/load_failure.h"
 #include "fuzz/picture_file.h"
 #include "state/restart_request.h"

@@ -1,8 +1,8 @@
 #include "slideshow/slide_paint.h"
 
 #include "browser/title.h"
-#include "decode/display_surface.h"
-#include "decode/surface_placement.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_placement.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 

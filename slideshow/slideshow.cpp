@@ -1,10 +1,10 @@
 #include "slideshow/slideshow.h"
 
 #include "catalog/rescan.h"
-#include "decode/background_decode.h"
-#include "decode/display_surface.h"
-#include "decode/jpeg_restart.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/jpeg_restart.h"
 #include "decode/load_picture.h"
+#include "decode/surface/display_surface.h"
 #include "slideshow/slide_order.h"
 #include "slideshow/slide_paint.h"
 #include "slideshow/slide_seek.h"

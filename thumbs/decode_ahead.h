@@ -4,7 +4,7 @@
 // pictures back in the same order.
 #pragma once
 
-#include "decode/jpeg_decode_apart.h"
+#include "decode/jpeg/jpeg_decode_apart.h"
 
 #include <atomic>
 #include <condition_variable>

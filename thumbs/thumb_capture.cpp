@@ -1,6 +1,6 @@
 #include "thumbs/thumb_capture.h"
 
-#include "decode/display_surface.h"
+#include "decode/surface/display_surface.h"
 #include "state/view_drawing.h"
 #include "thumbs/cell_frame.h"
 #include "thumbs/grid_layout.h"

@@ -1,7 +1,7 @@
 #include "thumbs/thumb_grid.h"
 
 #include "catalog/file_entry.h"
-#include "decode/surface_painting.h"
+#include "decode/surface/surface_painting.h"
 #include "state/browsing_state.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"

@@ -1,6 +1,6 @@
 #include "thumbs/thumb_record.h"
 
-#include "decode/surface_bitmap.h"
+#include "decode/surface/surface_bitmap.h"
 
 #include <cstring>
 

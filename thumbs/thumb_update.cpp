@@ -2,7 +2,7 @@
 
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
-#include "decode/surface_painting.h"
+#include "decode/surface/surface_painting.h"
 #include "thumbs/thumb_capture.h"
 #include "thumbs/thumb_loads.h"
 #include "thumbs/thumb_lookup.h"

@@ -5,10 +5,10 @@
 // drive map, settings and temporary directory, so the user's own are never read or written.
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
-#include "decode/display_surface.h"
 #include "decode/load_failure.h"
 #include "decode/load_picture.h"
-#include "decode/surface_ppm.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_ppm.h"
 #include "state/restart_request.h"
 #include "tools/headless_program.h"
 

@@ -1,4 +1,4 @@
-#include "decode/jpeg_decoder.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "platform/message_box_hook.h"
 #include "state/settings.h"
 #include "state/view_state.h"

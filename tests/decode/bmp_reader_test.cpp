@@ -1,4 +1,4 @@
-#include "decode/bmp_reader.h"
+#include "decode/bmp/bmp_reader.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 #include "tests/decode/bmp_file.h"

@@ -1,4 +1,4 @@
-#include "decode/byte_reader.h"
+#include "decode/pcx/byte_reader.h"
 #include "tests/decode/reader_fixture.h"
 
 #include <cstdint>

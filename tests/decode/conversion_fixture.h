@@ -3,9 +3,9 @@
 // own settings make of the samples the reader should have delivered, byte for byte.
 #pragma once
 
-#include "decode/decode_control.h"
-#include "decode/jpeg_conversion.h"
-#include "decode/jpeg_errors.h"
+#include "decode/conversion/jpeg_conversion.h"
+#include "decode/jpeg/decode_control.h"
+#include "decode/jpeg/jpeg_errors.h"
 #include "state/shell_state.h"
 #include "tests/decode/reader_fixture.h"
 

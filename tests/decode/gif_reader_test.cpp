@@ -1,7 +1,7 @@
 #include "catalog/file_kind.h"
-#include "decode/display_surface.h"
-#include "decode/gif_reader.h"
+#include "decode/gif/gif_reader.h"
 #include "decode/reader_errors.h"
+#include "decode/surface/display_surface.h"
 #include "tests/decode/gif_writer.h"
 #include "tests/decode/reader_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "decode/jpeg_decoder.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // independent decoder djpeg for reference pictures.
 #pragma once
 
-#include "decode/display_surface.h"
+#include "decode/surface/display_surface.h"
 
 #include <cstdint>
 #include <cstdio>

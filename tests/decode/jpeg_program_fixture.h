@@ -2,9 +2,9 @@
 // restarts after fatal decoder errors run the way the message loop runs them.
 #pragma once
 
-#include "decode/background_decode.h"
-#include "decode/decode_control.h"
-#include "decode/jpeg_decode.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/decode_control.h"
+#include "decode/jpeg/jpeg_decode.h"
 #include "decode/load_picture.h"
 #include "shell/startup.h"
 #include "state/browsing_state.h"

@@ -1,5 +1,5 @@
-#include "decode/display_surface.h"
-#include "decode/pcx_reader.h"
+#include "decode/pcx/pcx_reader.h"
+#include "decode/surface/display_surface.h"
 #include "tests/decode/pcx_file.h"
 #include "tests/decode/reader_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "decode/background_decode.h"
-#include "decode/decode_control.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/decode_control.h"
 #include "decode/load_failure.h"
 #include "decode/reader_errors.h"
 #include "state/view_state.h"

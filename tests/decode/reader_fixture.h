@@ -7,7 +7,7 @@
 #include "catalog/directory_watcher.h"
 #include "decode/load_failure.h"
 #include "decode/load_picture.h"
-#include "decode/surface_ppm.h"
+#include "decode/surface/surface_ppm.h"
 #include "tests/decode/jpeg_fixture.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/driver/message_box_hook.h"

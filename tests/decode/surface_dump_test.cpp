@@ -1,4 +1,4 @@
-#include "decode/surface_ppm.h"
+#include "decode/surface/surface_ppm.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "catalog/file_entry.h"
-#include "decode/background_decode.h"
-#include "decode/display_surface.h"
-#include "decode/surface_bitmap.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_bitmap.h"
 #include "platform/gdi/gdi_objects.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"

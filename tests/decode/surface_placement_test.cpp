@@ -1,5 +1,5 @@
-#include "decode/display_surface.h"
-#include "decode/surface_placement.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_placement.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/enter_directory.h"
 #include "catalog/file_entry.h"
-#include "decode/display_surface.h"
+#include "decode/surface/display_surface.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "tests/program/program_fixture.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "catalog/file_entry.h"
-#include "decode/background_decode.h"
-#include "decode/decode_control.h"
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/decode_control.h"
 #include "slideshow/slide_seek.h"
 #include "slideshow/slideshow.h"
 #include "state/settings.h"

@@ -3,7 +3,7 @@
 #include "catalog/directory_scan.h"
 #include "catalog/directory_watcher.h"
 #include "catalog/rescan.h"
-#include "decode/jpeg_decoder.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "resources/resource_ids.h"
 #include "shell/top_bar.h"
 #include "slideshow/slide_order.h"

@@ -1,5 +1,5 @@
-#include "decode/display_surface.h"
-#include "decode/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decode.h"
+#include "decode/surface/display_surface.h"
 #include "platform/gdi/gdi_objects.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/decode_ahead.h"

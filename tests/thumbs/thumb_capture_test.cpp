@@ -1,4 +1,4 @@
-#include "decode/display_surface.h"
+#include "decode/surface/display_surface.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 #include "tests/thumbs/thumb_fixture.h"

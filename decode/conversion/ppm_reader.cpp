@@ -1,0 +1,175 @@
+#include "decode/conversion/ppm_reader.h"
+
+#include "decode/reader_errors.h"
+#include "decode/surface/surface_bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+struct PpmFormat {
+    std::uint8_t letter;
+    int samplesPerPixel;
+    bool raw;
+    int trace;
+};
+
+constexpr PpmFormat kFormats[] = {
+    {'2', 1, false, PpmTextGreyTrace},
+    {'3', 3, false, PpmTextColourTrace},
+    {'5', 1, true, PpmRawGreyTrace},
+    {'6', 3, true, PpmRawColourTrace},
+};
+
+// The largest maximum value the format allows; samples above 255 take two bytes.
+constexpr unsigned kMaxMaxValue = 65535;
+constexpr unsigned kMaxOneByte = 255;
+// Numbers stop growing here, well above anything the header may hold.
+constexpr unsigned kNumberCeiling = 1'000'000;
+constexpr int kEnd = -1;
+
+struct PpmState {
+    const PpmFormat* format;
+    JDIMENSION width;
+    JDIMENSION height;
+    unsigned maxValue;
+    JDIMENSION rowSamples;
+    std::size_t rowBytes; // raw formats: the file bytes of a row
+    JSAMPLE* rescale;     // maxValue + 1 entries; null when the file's bytes are the samples
+    JSAMPROW fileRow;
+    JSAMPROW row;
+};
+
+PpmState ppm;
+
+const PpmFormat* FormatOf(std::uint8_t letter) {
+    const auto found = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                    [letter](const PpmFormat& f) { return f.letter == letter; });
+    return found == std::end(kFormats) ? nullptr : found;
+}
+
+// A comment, from "#" to the end of its line, reads as that line end.
+int ReadChar(ByteSource& source) {
+    std::uint8_t c;
+    if (!source.ReadByte(&c))
+        return kEnd;
+    while (c == '#')
+        do {
+            if (!source.ReadByte(&c))
+                return kEnd;
+        } while (c != '\n');
+    return c;
+}
+
+bool IsDigit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// A decimal number after any white space; the character after it is consumed.
+unsigned ReadNumber(ByteSource& source) {
+    int c;
+    do
+        c = ReadChar(source);
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    if (c == kEnd)
+        ReaderError(ReaderInputEnded);
+    if (!IsDigit(c))
+        ReaderError(PpmBadCharacter);
+    unsigned value = 0;
+    do {
+        value = std::min(value * 10 + static_cast<unsigned>(c - '0'), kNumberCeiling);
+        c = ReadChar(source);
+    } while (IsDigit(c));
+    return value;
+}
+
+void ReadHeader(ByteSource& source) {
+    std::uint8_t magic = 0, letter = 0;
+    if (!source.ReadByte(&magic) || magic != 'P' || !source.ReadByte(&letter) ||
+        !(ppm.format = FormatOf(letter)))
+        ReaderError(PpmNotPpm);
+    ppm.width = ReadNumber(source);
+    ppm.height = ReadNumber(source);
+    ppm.maxValue = ReadNumber(source);
+    if (ppm.width == 0 || ppm.height == 0 || ppm.maxValue == 0 || ppm.maxValue > kMaxMaxValue)
+        ReaderError(PpmNotPpm);
+}
+
+// Entry i is sample value i scaled to 0 ... 255, rounded.
+void BuildRescaleTable(j_compress_ptr object) {
+    const unsigned m = ppm.maxValue;
+    ppm.rescale = static_cast<JSAMPLE*>(
+        object->mem->alloc_small(reinterpret_cast<j_common_ptr>(object), JPOOL_IMAGE, m + 1));
+    for (unsigned i = 0; i <= m; ++i)
+        ppm.rescale[i] = static_cast<JSAMPLE>((i * kMaxOneByte + m / 2) / m);
+}
+
+void AllocateRows(j_compress_ptr object) {
+    const auto common = reinterpret_cast<j_common_ptr>(object);
+    ppm.rowSamples = ppm.width * ppm.format->samplesPerPixel;
+    ppm.row = object->mem->alloc_sarray(common, JPOOL_IMAGE, ppm.rowSamples, 1)[0];
+    if (!ppm.format->raw)
+        return;
+    const JDIMENSION bytesPerSample = ppm.maxValue > kMaxOneByte ? 2 : 1;
+    ppm.rowBytes = std::size_t{ppm.rowSamples} * bytesPerSample;
+    ppm.fileRow =
+        object->mem->alloc_sarray(common, JPOOL_IMAGE, ppm.rowSamples * bytesPerSample, 1)[0];
+}
+
+bool Start(j_compress_ptr object, ByteSource& source) {
+    ppm = {};
+    ReadHeader(source);
+    ReaderTrace(ppm.format->trace, {static_cast<int>(ppm.width), static_cast<int>(ppm.height)});
+    if (!CheckSurfaceSize(ppm.width, ppm.height, 24))
+        return false;
+    AllocateRows(object);
+    if (!ppm.format->raw || ppm.maxValue != kMaxOneByte)
+        BuildRescaleTable(object);
+    const bool grey = ppm.format->samplesPerPixel == 1;
+    object->image_width = ppm.width;
+    object->image_height = ppm.height;
+    object->input_components = ppm.format->samplesPerPixel;
+    object->in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    object->data_precision = 8;
+    return true;
+}
+
+// Samples above the maximum value show as the maximum.
+JSAMPLE Scaled(unsigned sample) {
+    return ppm.rescale[std::min(sample, ppm.maxValue)];
+}
+
+void ReadTextRow(ByteSource& source) {
+    for (JDIMENSION i = 0; i < ppm.rowSamples; ++i)
+        ppm.row[i] = Scaled(ReadNumber(source));
+}
+
+// Two-byte samples come most significant byte first.
+void ScaleRawRow() {
+    const JSAMPLE* in = ppm.fileRow;
+    if (ppm.rowBytes == ppm.rowSamples)
+        for (JDIMENSION i = 0; i < ppm.rowSamples; ++i)
+            ppm.row[i] = Scaled(in[i]);
+    else
+        for (JDIMENSION i = 0; i < ppm.rowSamples; ++i, in += 2)
+            ppm.row[i] = Scaled(static_cast<unsigned>(in[0] << 8 | in[1]));
+}
+
+JSAMPROW NextRow(j_compress_ptr, ByteSource& source) {
+    if (!ppm.format->raw) {
+        ReadTextRow(source);
+        return ppm.row;
+    }
+    if (!source.ReadAll(ppm.fileRow, ppm.rowBytes))
+        ReaderError(ReaderInputEnded);
+    if (!ppm.rescale)
+        return ppm.fileRow;
+    ScaleRawRow();
+    return ppm.row;
+}
+
+} // namespace
+
+const ConversionInput PpmInput = {Start, NextRow};

@@ -1,0 +1,259 @@
+#include "decode/conversion/targa_reader.h"
+
+#include "decode/reader_errors.h"
+#include "decode/surface/surface_bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The file header, read field by field; little-endian.
+struct TargaHeader {
+    std::uint8_t idLength;
+    std::uint8_t mapType;
+    std::uint8_t imageType;
+    std::uint16_t mapFirst;
+    std::uint16_t mapLength;
+    std::uint8_t mapEntryBits;
+    std::uint16_t width;
+    std::uint16_t height;
+    std::uint8_t bitsPerPixel;
+    std::uint8_t descriptor;
+};
+
+constexpr std::size_t kHeaderSize = 18;
+constexpr std::uint8_t kTopDownBit = 0x20;
+constexpr std::uint8_t kInterlaceBits = 0xC0;
+constexpr std::uint8_t kRepeatPacketBit = 0x80;
+constexpr int kMaxMapLength = 256;
+
+// Turns one row of pixels as the file stores them into one row of samples.
+using RowRoutine = void (*)(const std::uint8_t* pixels, JSAMPROW out);
+
+struct TargaState {
+    TargaHeader header;
+    int pixelSize; // bytes per pixel, 1 to 4
+    bool packed;   // run-length coded
+    int literalsLeft;
+    int repeatsDue;
+    std::uint8_t pixel[4]; // the current pixel's bytes
+    RowRoutine routine;
+    bool grey;
+    std::uint8_t map[kMaxMapLength][3]; // red, green, blue of each entry
+    int mapLength;
+    JSAMPROW pixels;  // one row of pixels as stored
+    JSAMPROW row;     // the samples of a top-down picture's row
+    JSAMPARRAY image; // a bottom-up picture's rows in file order, null for top-down
+    bool loaded;      // image holds them all
+};
+
+TargaState targa;
+
+// The eight-bit value of each five-bit channel: 0, 8, 16, 25, ... 247, 255.
+constexpr std::array<JSAMPLE, 32> kFiveBitValues = [] {
+    std::array<JSAMPLE, 32> values{};
+    for (int i = 0; i < 32; ++i)
+        values[i] = static_cast<JSAMPLE>((i * 255 + 15) / 31);
+    return values;
+}();
+
+TargaHeader ParseHeader(const std::uint8_t (&b)[kHeaderSize]) {
+    const auto u16 = [&b](int at) { return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8); };
+    return {b[0], b[1], b[2], u16(3), u16(5), b[7], u16(12), u16(14), b[16], b[17]};
+}
+
+JDIMENSION Width() {
+    return targa.header.width;
+}
+
+void GreyRow(const std::uint8_t* pixels, JSAMPROW out) {
+    std::memcpy(out, pixels, Width());
+}
+
+// Indices beyond the map show its last colour.
+void MappedRow(const std::uint8_t* pixels, JSAMPROW out) {
+    for (JDIMENSION x = 0; x < Width(); ++x, out += 3)
+        std::memcpy(out, targa.map[std::min<int>(pixels[x], targa.mapLength - 1)], 3);
+}
+
+// Five bits each of red, green and blue from the top; the attribute bit is ignored.
+void SixteenBitRow(const std::uint8_t* pixels, JSAMPROW out) {
+    for (JDIMENSION x = 0; x < Width(); ++x, pixels += 2, out += 3) {
+        const unsigned t = pixels[0] | pixels[1] << 8;
+        out[0] = kFiveBitValues[(t >> 10) & 31];
+        out[1] = kFiveBitValues[(t >> 5) & 31];
+        out[2] = kFiveBitValues[t & 31];
+    }
+}
+
+// Blue, green, red, and for 32-bit pixels a fourth byte that is ignored.
+void TwentyFourBitRow(const std::uint8_t* pixels, JSAMPROW out) {
+    const int step = targa.pixelSize;
+    for (JDIMENSION x = 0; x < Width(); ++x, pixels += step, out += 3) {
+        out[0] = pixels[2];
+        out[1] = pixels[1];
+        out[2] = pixels[0];
+    }
+}
+
+// The row routine of an image type (run-length coding already taken off), with its trace.
+RowRoutine RoutineOf(int type) {
+    const TargaHeader& h = targa.header;
+    const std::initializer_list<int> size = {h.width, h.height};
+    switch (type) {
+    case 1:
+        if (targa.pixelSize != 1 || h.mapType != 1)
+            ReaderError(TargaUnsupported);
+        ReaderTrace(TargaMappedTrace, size);
+        return MappedRow;
+    case 2:
+        if (targa.pixelSize == 1)
+            ReaderError(TargaUnsupported);
+        ReaderTrace(TargaColourTrace, size);
+        return targa.pixelSize == 2 ? SixteenBitRow : TwentyFourBitRow;
+    case 3:
+        if (targa.pixelSize != 1)
+            ReaderError(TargaUnsupported);
+        targa.grey = true;
+        ReaderTrace(TargaGreyTrace, size);
+        return GreyRow;
+    default:
+        ReaderError(TargaUnsupported);
+    }
+}
+
+void ReadHeader(ByteSource& source) {
+    std::uint8_t bytes[kHeaderSize];
+    if (!source.ReadAll(bytes, sizeof bytes))
+        ReaderError(ReaderInputEnded);
+    const TargaHeader& h = targa.header = ParseHeader(bytes);
+    const int bits = h.bitsPerPixel == 15 ? 16 : h.bitsPerPixel;
+    targa.pixelSize = bits / 8;
+    if (h.mapType > 1 || targa.pixelSize < 1 || targa.pixelSize > 4 || bits % 8 != 0 ||
+        (h.descriptor & kInterlaceBits) != 0)
+        ReaderError(TargaUnsupported);
+    int type = h.imageType;
+    targa.packed = type > 8;
+    if (targa.packed)
+        type -= 8;
+    targa.routine = RoutineOf(type);
+    if (h.width == 0 || h.height == 0)
+        ReaderError(TargaUnsupported);
+}
+
+// Bottom-up pictures are read whole before their first row is delivered.
+void AllocateRows(j_compress_ptr object) {
+    const TargaHeader& h = targa.header;
+    const JDIMENSION samples = Width() * (targa.grey ? 1 : 3);
+    const auto common = reinterpret_cast<j_common_ptr>(object);
+    targa.pixels = object->mem->alloc_sarray(common, JPOOL_IMAGE, Width() * targa.pixelSize, 1)[0];
+    if (h.descriptor & kTopDownBit)
+        targa.row = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, 1)[0];
+    else
+        targa.image = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, h.height);
+}
+
+// Entries of blue, green, red.
+void ReadColourMap(ByteSource& source) {
+    const TargaHeader& h = targa.header;
+    if (h.mapLength == 0) {
+        if (h.mapType == 1)
+            ReaderError(TargaUnsupported);
+        return;
+    }
+    if (h.mapLength > kMaxMapLength || h.mapFirst != 0 || h.mapEntryBits != 24)
+        ReaderError(TargaBadColourMap);
+    std::uint8_t entries[kMaxMapLength][3];
+    if (!source.ReadAll(&entries[0][0], std::size_t{h.mapLength} * 3))
+        ReaderError(ReaderInputEnded);
+    for (int i = 0; i < h.mapLength; ++i)
+        for (int k = 0; k < 3; ++k)
+            targa.map[i][k] = entries[i][2 - k];
+    targa.mapLength = h.mapLength;
+}
+
+bool Start(j_compress_ptr object, ByteSource& source) {
+    targa = {};
+    ReadHeader(source);
+    const TargaHeader& h = targa.header;
+    if (!CheckSurfaceSize(h.width, h.height, 24))
+        return false;
+    AllocateRows(object);
+    if (!source.Skip(h.idLength))
+        ReaderError(ReaderInputEnded);
+    ReadColourMap(source);
+    object->image_width = h.width;
+    object->image_height = h.height;
+    object->input_components = targa.grey ? 1 : 3;
+    object->in_color_space = targa.grey ? JCS_GRAYSCALE : JCS_RGB;
+    object->data_precision = 8;
+    return true;
+}
+
+// Bytes past the end of the file read as 255.
+void ReadPixel(ByteSource& source) {
+    const std::size_t got = source.Read(targa.pixel, targa.pixelSize);
+    std::memset(targa.pixel + got, 0xFF, targa.pixelSize - got);
+}
+
+void StartPacket(ByteSource& source) {
+    std::uint8_t packet;
+    if (!source.ReadByte(&packet))
+        ReaderError(ReaderInputEnded);
+    const bool repeat = (packet & kRepeatPacketBit) != 0;
+    const int count = packet & 0x7F;
+    targa.repeatsDue = repeat ? count : 0;
+    targa.literalsLeft = repeat ? 0 : count;
+}
+
+// Packets run on across row ends.
+void FetchPackedRow(ByteSource& source) {
+    std::uint8_t* out = targa.pixels;
+    for (JDIMENSION x = 0; x < Width(); ++x, out += targa.pixelSize) {
+        if (targa.repeatsDue > 0) {
+            --targa.repeatsDue;
+        } else {
+            if (targa.literalsLeft > 0)
+                --targa.literalsLeft;
+            else
+                StartPacket(source);
+            ReadPixel(source);
+        }
+        std::memcpy(out, targa.pixel, targa.pixelSize);
+    }
+}
+
+void FetchPlainRow(ByteSource& source) {
+    const std::size_t bytes = std::size_t{Width()} * targa.pixelSize;
+    const std::size_t got = source.Read(targa.pixels, bytes);
+    std::memset(targa.pixels + got, 0xFF, bytes - got);
+}
+
+void ReadRow(ByteSource& source, JSAMPROW out) {
+    if (targa.packed)
+        FetchPackedRow(source);
+    else
+        FetchPlainRow(source);
+    targa.routine(targa.pixels, out);
+}
+
+JSAMPROW NextRow(j_compress_ptr object, ByteSource& source) {
+    if (!targa.image) {
+        ReadRow(source, targa.row);
+        return targa.row;
+    }
+    const JDIMENSION height = targa.header.height;
+    if (!targa.loaded) {
+        for (JDIMENSION i = 0; i < height; ++i)
+            ReadRow(source, targa.image[i]);
+        targa.loaded = true;
+    }
+    return targa.image[height - 1 - object->next_scanline];
+}
+
+} // namespace
+
+const ConversionInput TargaInput = {Start, NextRow};

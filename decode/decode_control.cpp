@@ -1,3 +1,0 @@
-#include "decode/decode_control.h"
-
-std::atomic<std::int32_t> DecodeControl{Idle};

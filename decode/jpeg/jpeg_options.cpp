@@ -1,0 +1,57 @@
+#include "decode/jpeg/jpeg_options.h"
+
+#include "decode/jpeg/jpeg_decoder.h"
+#include "state/settings.h"
+
+#include <iterator>
+
+namespace {
+
+// DitherMode 0, 1, 2; any other value leaves the library's default.
+constexpr J_DITHER_MODE kDitherModes[] = {JDITHER_FS, JDITHER_ORDERED, JDITHER_NONE};
+constexpr std::int32_t kDitherModeCount = std::size(kDitherModes);
+
+bool LowByteSet(std::int32_t flag) {
+    return (flag & 0xFF) != 0;
+}
+
+// On an 8-bit display colour pictures are quantised to a palette and grey ones keep their
+// levels, shown through the grey ramp. Four-component pictures are converted to true colour
+// by StoreJpegRow, which the library's quantisers cannot be given.
+void SetQuantisation(jpeg_decompress_struct& c) {
+    Jpeg.paletted = PalettedDisplay() && c.out_color_space != JCS_CMYK;
+    if (!Jpeg.paletted || c.out_color_space != JCS_RGB)
+        return;
+    c.quantize_colors = TRUE;
+    c.two_pass_quantize = LowByteSet(Prefs.TwoPassFlag);
+    if (Prefs.DitherMode >= 0 && Prefs.DitherMode < kDitherModeCount)
+        c.dither_mode = kDitherModes[Prefs.DitherMode];
+}
+
+// True-colour rows come out of the library's colour converter as blue, green, red, the
+// surface's own order.
+void AskForSurfaceOrder(jpeg_decompress_struct& c) {
+    if (!c.quantize_colors && c.out_color_space == JCS_RGB)
+        c.out_color_space = JCS_EXT_BGR;
+}
+
+} // namespace
+
+void SetJpegOptions() {
+    jpeg_decompress_struct& c = Jpeg.object;
+    SetQuantisation(c);
+    AskForSurfaceOrder(c);
+    c.dct_method = Prefs.SlowDctFlag ? JDCT_ISLOW : JDCT_IFAST;
+    c.do_fancy_upsampling = LowByteSet(Prefs.FancyUpFlag) ? TRUE : FALSE;
+}
+
+void SetFastJpegOptions() {
+    Jpeg.paletted = false;
+    ApplyFastJpegOptions(Jpeg.object);
+}
+
+void ApplyFastJpegOptions(jpeg_decompress_struct& c) {
+    c.dct_method = JDCT_IFAST;
+    c.do_fancy_upsampling = FALSE;
+    AskForSurfaceOrder(c);
+}

@@ -1,0 +1,107 @@
+#include "decode/jpeg/jpeg_surface.h"
+
+#include "decode/jpeg/jpeg_decoder.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_bitmap.h"
+
+#include <cstring>
+
+namespace {
+
+std::uint8_t* SurfaceRow(std::int32_t r) {
+    const BITMAPINFOHEADER& h = Surface.header;
+    const std::size_t stride = static_cast<std::size_t>(h.biWidth) * (h.biBitCount / 8) +
+                               static_cast<std::size_t>(Surface.rowPad);
+    return Surface.bits + stride * static_cast<std::size_t>(h.biHeight - 1 - r);
+}
+
+void StoreRgb(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x, in += 3, out += 3) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+    }
+}
+
+void StoreGrey(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x, out += 3)
+        out[0] = out[1] = out[2] = in[x];
+}
+
+// a x b / 255, rounded to the nearest.
+std::uint8_t Scaled(unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+// Every CMYK file is taken as stored inverted (0 = full ink), with or without an Adobe marker:
+// nearly all are written that way, and other decoders show them so.
+void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x, in += 4, out += 3) {
+        out[0] = Scaled(in[2], in[3]);
+        out[1] = Scaled(in[1], in[3]);
+        out[2] = Scaled(in[0], in[3]);
+    }
+}
+
+} // namespace
+
+void SetUpJpegSurface() {
+    const jpeg_decompress_struct& c = Jpeg.object;
+    ResetSurfaceHeader();
+    if (CheckSurfaceSize(c.output_width, c.output_height, 24))
+        SetJpegSurfaceHeader(static_cast<std::int32_t>(c.output_width),
+                             static_cast<std::int32_t>(c.output_height), Jpeg.paletted);
+}
+
+void SetJpegSurfaceHeader(std::int32_t width, std::int32_t height, bool paletted) {
+    Surface.header.biWidth = width;
+    Surface.header.biHeight = height;
+    Surface.header.biBitCount = paletted ? 8 : 24;
+    Surface.rowPad = paletted ? (-width & 3) : (width & 3);
+}
+
+JSAMPROW JpegRowTarget(std::int32_t r, JSAMPROW rowBuffer) {
+    const bool surfaceBytes =
+        Surface.header.biBitCount == 8 || Jpeg.object.out_color_space == JCS_EXT_BGR;
+    return surfaceBytes && Surface.bits && r >= 0 && r < Surface.header.biHeight ? SurfaceRow(r)
+                                                                                 : rowBuffer;
+}
+
+void StoreJpegRow(std::int32_t r, const JSAMPLE* row) {
+    const jpeg_decompress_struct& c = Jpeg.object;
+    if (!Surface.bits || r < 0 || r >= Surface.header.biHeight)
+        return;
+    std::uint8_t* out = SurfaceRow(r);
+    if (row == out)
+        return;
+    if (Surface.header.biBitCount == 8)
+        std::memcpy(out, row, c.output_width);
+    else
+        ConvertJpegRow(c, row, out);
+}
+
+void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::uint8_t* out) {
+    if (c.out_color_space == JCS_EXT_BGR)
+        std::memcpy(out, row, 3 * std::size_t{c.output_width});
+    else if (c.out_color_space == JCS_RGB)
+        StoreRgb(out, row, c.output_width);
+    else if (c.out_color_space == JCS_CMYK)
+        StoreCmyk(out, row, c.output_width);
+    else
+        StoreGrey(out, row, c.output_width);
+}
+
+void BuildJpegPalette() {
+    const jpeg_decompress_struct& c = Jpeg.object;
+    std::uint8_t colors[256 * 3] = {};
+    const bool rgb = c.out_color_space == JCS_RGB;
+    for (int i = 0; i < 256; ++i) {
+        std::uint8_t* color = colors + 3 * i;
+        if (!rgb)
+            color[0] = color[1] = color[2] = static_cast<std::uint8_t>(i);
+        else if (i < c.actual_number_of_colors)
+            for (int k = 0; k < 3; ++k)
+                color[k] = c.colormap[k][i];
+    }
+    InstallPalette(colors, 256);
+}
