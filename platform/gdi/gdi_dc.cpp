@@ -1,6 +1,6 @@
 // Creating and releasing device contexts, and their drawing attributes.
 #include "platform/gdi/gdi_objects.h"
-#include "platform/window/window_surface.h"
+#include "platform/gdi/window_surface.h"
 
 #include <utility>
 

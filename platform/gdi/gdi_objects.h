@@ -3,9 +3,9 @@
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/gdi_memory.h"
+#include "platform/gdi/pixel_store.h"
 #include "platform/tables/handle_table.h"
 #include "platform/win_gdi.h"
-#include "platform/window/pixel_store.h"
 
 #include <atomic>
 #include <cstdint>

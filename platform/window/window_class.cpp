@@ -1,6 +1,7 @@
 // The class registry: RegisterClassA, UnregisterClassA and the lookup by name or atom.
+#include "platform/window/window_class.h"
+
 #include "platform/messages/ui_thread_internal.h"
-#include "platform/window/window_object.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // The window text functions, which go through the window's procedure as on the platform.
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     if (!IsWindow(hwnd))
