@@ -114,19 +114,6 @@ int SetStretchBltMode(HDC hdc, int mode) {
     return Exchange(hdc, 0, [&](Dc& dc) { return std::exchange(dc.stretchMode, mode); });
 }
 
-int GetStretchBltMode(HDC hdc) {
-    return Exchange(hdc, 0, [](Dc& dc) { return dc.stretchMode; });
-}
-
-BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous) {
-    return Exchange(hdc, FALSE, [&](Dc& dc) {
-        if (previous)
-            *previous = dc.brushOrigin;
-        dc.brushOrigin = POINT{x, y};
-        return TRUE;
-    });
-}
-
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
     return Exchange(hdc, FALSE, [&](Dc& dc) {
         if (previous)

@@ -88,7 +88,6 @@ struct Dc {
     int bkMode = OPAQUE;
     int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
-    POINT brushOrigin{0, 0};
 };
 
 // Puts object (handle h) into slot, keeping the selection counts; returns the previous handle.

@@ -17,7 +17,3 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
     return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size),
                                          reinterpret_cast<LPARAM>(buffer)));
 }
-
-int GetWindowTextLengthA(HWND hwnd) {
-    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
-}
