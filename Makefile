@@ -22,9 +22,11 @@ build: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Warnings are errors in every run of `make test`, as in CI.
 test: deps
 	@BUILD="$(BUILD)" SANITIZE_BUILD="$(SANITIZE_BUILD)" JOBS="$(JOBS)" \
-	  FUZZ_SECONDS="$(FUZZ_SECONDS)" CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/full-test.sh
+	  FUZZ_SECONDS="$(FUZZ_SECONDS)" CMAKE_FLAGS="$(CMAKE_FLAGS) -DRUVIMO_WERROR=ON" \
+	  scripts/full-test.sh
 
 check: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300

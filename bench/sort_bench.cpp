@@ -1,8 +1,8 @@
 // Times SortEntryRange against the plain selection passes on a full table of 8192 entries and
 // prints the ratio; both run here, so a busy machine slows both alike.
-#include "bench/plain_sort_passes.h"
 #include "catalog/file_kind.h"
 #include "catalog/sort_passes.h"
+#include "tools/plain_sort_passes.h"
 
 #include <algorithm>
 #include <chrono>

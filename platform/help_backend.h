@@ -1,13 +1,15 @@
 // What WinHelpA asks of the Qt side: the help window (platform/qt/qt_help_window.cpp).
 #pragma once
 
-#include "platform/help/help_book.h"
 #include "platform/win_types.h"
 
 #include <memory>
 #include <string>
 
 namespace platform {
+
+struct HelpBook; // platform/help/help_book.h
+struct HelpTopic;
 
 // Shows topic of book in the one help window of the program, opening it when it is not
 // open, and brings it to the front. The window follows links between the book's topics and

@@ -2,13 +2,13 @@
 // text rendered to coverage masks to composite into surfaces, and text measured.
 #pragma once
 
-#include "platform/gdi/gdi_bridge.h"
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+struct FontDescription; // platform/gdi/gdi_bridge.h
 
 // The rendered text: one coverage byte (0..255) per pixel, row-major, top-down. The cell is
 // the advance width by the font's line height; the mask may reach left of and beyond it for

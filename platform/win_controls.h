@@ -53,7 +53,6 @@
 // menu shows it as its menu bar; a chosen item posts WM_COMMAND with the item's command in
 // the low word of wParam, 0 in the high word and lParam 0.
 HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
-BOOL DestroyMenu(HMENU menu);
 
 // Message box buttons, icons and modality. Every box is modal to the whole program.
 #define MB_OK 0x00000000u

@@ -50,8 +50,6 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer);
 
 // Removes a file (never a directory).
 BOOL DeleteFileA(LPCSTR path);
-// Moves or renames a file or directory; fails when the new name exists.
-BOOL MoveFileA(LPCSTR from, LPCSTR to);
 
 // The run-time's path splitting. Each part may be null; the buffers have the sizes below and
 // every part is cut to fit.

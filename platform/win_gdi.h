@@ -167,8 +167,6 @@ COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);
 int SetBkMode(HDC hdc, int mode);
 int SetStretchBltMode(HDC hdc, int mode);
-int GetStretchBltMode(HDC hdc);
-BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous);
 
 // Drawing.
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);

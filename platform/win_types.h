@@ -100,17 +100,11 @@ inline WORD LOWORD(std::uintptr_t v) {
 inline WORD HIWORD(std::uintptr_t v) {
     return static_cast<WORD>((v >> 16) & 0xFFFF);
 }
-inline BYTE LOBYTE(std::uintptr_t v) {
-    return static_cast<BYTE>(v & 0xFF);
-}
 inline LPARAM MAKELPARAM(WORD lo, WORD hi) {
     return static_cast<LPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
 inline WPARAM MAKEWPARAM(WORD lo, WORD hi) {
     return static_cast<WPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
-}
-inline DWORD MAKELONG(WORD lo, WORD hi) {
-    return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16);
 }
 // Mouse positions arrive as two signed 16-bit halves of lParam.
 inline int GET_X_LPARAM(LPARAM lp) {

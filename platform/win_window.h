@@ -242,19 +242,8 @@ struct MINMAXINFO {
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 
-// SetWindowPos.
-#define HWND_TOP (static_cast<HWND>(nullptr))
-#define SWP_NOSIZE 0x0001
-#define SWP_NOMOVE 0x0002
-#define SWP_NOZORDER 0x0004
-#define SWP_NOREDRAW 0x0008
-#define SWP_NOACTIVATE 0x0010
-#define SWP_SHOWWINDOW 0x0040
-#define SWP_HIDEWINDOW 0x0080
-
 // Classes and windows.
 ATOM RegisterClassA(const WNDCLASSA* wc);
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
 // For a child window hMenu is its control identifier; for a top-level window its menu.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -276,24 +265,19 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect); // screen coordinates
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL ShowWindow(HWND hwnd, int command); // returns whether it was visible before
 BOOL IsWindowVisible(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable); // returns whether it was disabled before
 BOOL IsWindowEnabled(HWND hwnd);
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
 int GetWindowTextA(HWND hwnd, LPSTR buffer, int size);
-int GetWindowTextLengthA(HWND hwnd);
 
-// Keyboard focus and mouse capture.
+// Keyboard focus.
 HWND SetFocus(HWND hwnd); // returns the window that had the focus
 HWND GetFocus();
 // Whether a modifier key (VK_SHIFT, VK_CONTROL, VK_MENU) was held with the key message last
 // taken from the queue: negative (the high bit set) when it was, else 0; 0 for other keys.
 SHORT GetKeyState(int virtualKey);
-HWND SetCapture(HWND hwnd);
-BOOL ReleaseCapture();
-HWND GetCapture();
 
 // Messages.
 BOOL GetMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax);

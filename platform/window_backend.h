@@ -2,7 +2,11 @@
 // qt_present*.cpp). Interface thread only, except where marked thread-safe.
 #pragma once
 
-#include "platform/window/window_object.h"
+#include "platform/win_types.h"
+
+namespace platform {
+struct Window; // platform/messages/window_object.h
+}
 
 namespace platform::backend {
 

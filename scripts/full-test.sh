@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # `make test`: everything CI checks, in stages, each timed:
-#   build             the program, its tests and benchmarks with g++ (CMAKE_FLAGS: -Werror in CI)
+#   corpus            the picture corpus ../shared/corpus is there; without it the corpus tests
+#                     skip, which fails the run under CI=true
+#   build             the program, its tests and benchmarks with g++ (CMAKE_FLAGS: -Werror)
 #   unit/integration  that build's tests but the end-to-end ones
 #   end-to-end        the real program under Xvfb, and the staged installation
 #   sanitizer build   clang with AddressSanitizer, LeakSanitizer, UBSan and the fuzz targets
@@ -45,6 +47,19 @@ sanitized_tests() {
     (. tests/sanitizer/options.sh && tests_of "$SANITIZE_BUILD")
 }
 
+# The corpus tests skip without the corpus; CI must run them.
+corpus() {
+    local folder=../shared/corpus
+    if [ -d "$folder" ]; then
+        echo "picture corpus: $folder"
+    elif [ "${CI:-}" = true ]; then
+        echo "!!! no picture corpus at $folder: CI runs the corpus tests" >&2
+        return 1
+    else
+        echo "no picture corpus at $folder: the corpus tests skip"
+    fi
+}
+
 names=()
 declare -A outcome took
 
@@ -77,6 +92,7 @@ stage() {
     fi
 }
 
+stage corpus "" corpus
 stage build "" build
 stage unit/integration build tests_of "$BUILD" -LE '^e2e$'
 stage end-to-end build tests_of "$BUILD" -L '^e2e$'

@@ -1,7 +1,7 @@
 #include "platform/controls/control_button_kind.h"
 
+#include "platform/messages/window_object.h"
 #include "platform/win_controls.h"
-#include "platform/window/window_object.h"
 
 #include <strings.h>
 

@@ -1,6 +1,6 @@
 // Check boxes and radio buttons of a dialog, reached by their identifiers.
+#include "platform/messages/window_object.h"
 #include "platform/win_controls.h"
-#include "platform/window/window_object.h"
 
 BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
     HWND button = GetDlgItem(dialog, id);

@@ -1,8 +1,8 @@
 #include "platform/controls/control_groups.h"
 
 #include "platform/controls/control_button_kind.h"
+#include "platform/messages/window_object.h"
 #include "platform/win_controls.h"
-#include "platform/window/window_object.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "platform/controls/dialog_internal.h"
 #include "platform/controls/dialog_units.h"
 #include "platform/messages/ui_thread_internal.h"
+#include "platform/messages/window_object.h"
 #include "platform/win_controls.h"
 #include "platform/win_gdi.h"
-#include "platform/window/window_object.h"
 
 #include <map>
 

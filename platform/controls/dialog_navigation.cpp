@@ -3,8 +3,8 @@
 #include "platform/controls/control_button_kind.h"
 #include "platform/controls/control_groups.h"
 #include "platform/controls/dialog_internal.h"
+#include "platform/messages/window_object.h"
 #include "platform/win_controls.h"
-#include "platform/window/window_object.h"
 
 #include <algorithm>
 #include <strings.h>

@@ -35,7 +35,3 @@ HMENU LoadMenuA(HINSTANCE, LPCSTR name) {
     auto menu = MenuResources().Find(name);
     return menu ? ToHandle<HMENU>(Menus().Add(menu)) : nullptr;
 }
-
-BOOL DestroyMenu(HMENU menu) {
-    return Menus().Remove(FromHandle(menu)) ? TRUE : FALSE;
-}

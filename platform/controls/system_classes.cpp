@@ -1,4 +1,4 @@
-#include "platform/controls/system_classes.h"
+#include "platform/window/system_classes.h"
 
 #include "platform/control_backend.h"
 #include "platform/controls/dialog_internal.h"

@@ -1,6 +1,6 @@
 #include "platform/files/drive_map.h"
 
-#include "platform/system/user_account.h"
+#include "platform/files/user_account.h"
 #include "platform/win_files.h"
 
 #include <cstdlib>

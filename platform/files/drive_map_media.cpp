@@ -3,7 +3,7 @@
 #include "platform/files/drive_map.h"
 
 #include "platform/files/path_listing.h"
-#include "platform/system/user_account.h"
+#include "platform/files/user_account.h"
 
 #include <cstdlib>
 #include <fcntl.h>

@@ -67,7 +67,3 @@ BOOL DeleteFileA(LPCSTR path) {
         return FALSE;
     return unlink(file.host.c_str()) == 0;
 }
-
-BOOL MoveFileA(LPCSTR from, LPCSTR to) {
-    return platform::RenameFile(from, to) == 0;
-}

@@ -1,8 +1,8 @@
 // What GDI offers the window layer and the Qt side.
 #pragma once
 
+#include "platform/gdi/pixel_store.h"
 #include "platform/win_types.h"
-#include "platform/window/pixel_store.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // Creating and releasing device contexts, and their drawing attributes.
 #include "platform/gdi/gdi_objects.h"
-#include "platform/window/window_surface.h"
+#include "platform/gdi/window_surface.h"
 
 #include <utility>
 
@@ -112,19 +112,6 @@ int SetStretchBltMode(HDC hdc, int mode) {
     if (mode < BLACKONWHITE || mode > HALFTONE)
         return 0;
     return Exchange(hdc, 0, [&](Dc& dc) { return std::exchange(dc.stretchMode, mode); });
-}
-
-int GetStretchBltMode(HDC hdc) {
-    return Exchange(hdc, 0, [](Dc& dc) { return dc.stretchMode; });
-}
-
-BOOL SetBrushOrgEx(HDC hdc, int x, int y, POINT* previous) {
-    return Exchange(hdc, FALSE, [&](Dc& dc) {
-        if (previous)
-            *previous = dc.brushOrigin;
-        dc.brushOrigin = POINT{x, y};
-        return TRUE;
-    });
 }
 
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {

@@ -3,9 +3,9 @@
 
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/gdi/gdi_memory.h"
+#include "platform/gdi/pixel_store.h"
 #include "platform/tables/handle_table.h"
 #include "platform/win_gdi.h"
-#include "platform/window/pixel_store.h"
 
 #include <atomic>
 #include <cstdint>
@@ -88,7 +88,6 @@ struct Dc {
     int bkMode = OPAQUE;
     int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
-    POINT brushOrigin{0, 0};
 };
 
 // Puts object (handle h) into slot, keeping the selection counts; returns the previous handle.

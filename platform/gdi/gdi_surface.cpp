@@ -1,6 +1,6 @@
 #include "platform/gdi/gdi_surface.h"
 
-#include "platform/window/window_surface.h"
+#include "platform/gdi/window_surface.h"
 
 #include <algorithm>
 

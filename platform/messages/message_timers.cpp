@@ -3,7 +3,7 @@
 #include "platform/messages/message_queue.h"
 
 #include "platform/messages/ui_thread_internal.h"
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 #include "platform/window_backend.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "platform/messages/ui_thread_internal.h"
 
 #include "platform/messages/message_loop_internal.h"
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 #include "platform/window_backend.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "platform/profile/profile_location.h"
 
 #include "platform/files/host_path.h"
-#include "platform/system/user_account.h"
+#include "platform/files/user_account.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 // file, an image or a style sheet of its own accord, whatever a topic's HTML says.
 #include "platform/help_backend.h"
 
+#include "platform/help/help_book.h"
 #include "platform/qt/qt_app.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 // Mouse events in client widgets become button and move messages in client coordinates.
-// As on the platform, moves and releases go to the window under the pointer unless a
-// window has captured the mouse; a second press is a double-click only for CS_DBLCLKS.
+// As on the platform, moves and releases go to the window under the pointer; a second press
+// is a double-click only for CS_DBLCLKS.
 #include "platform/messages/message_queue.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
@@ -45,11 +45,9 @@ UINT ButtonMessage(const QMouseEvent* e, bool doubleClicks) {
     }
 }
 
-// The client widget a move or release belongs to: the capture window's, else the one under
-// the pointer (null over a frame, a control or another program).
+// The client widget a move or release belongs to: the one under the pointer (null over a
+// frame, a control or another program).
 ClientArea* Recipient(ClientArea* area, const QMouseEvent* e) {
-    if (HWND capture = CaptureWindow())
-        return dynamic_cast<ClientArea*>(ClientWidget(capture));
     if (area->rect().contains(e->position().toPoint()))
         return area;
     return dynamic_cast<ClientArea*>(QApplication::widgetAt(e->globalPosition().toPoint()));
@@ -67,7 +65,7 @@ void PostMouseEvent(ClientArea* area, QMouseEvent* e) {
     bool isMove = e->type() == QEvent::MouseMove;
     bool isPress =
         e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-    ClientArea* to = isPress && !CaptureWindow() ? area : Recipient(area, e);
+    ClientArea* to = isPress ? area : Recipient(area, e);
     if (!to || !Accepts(to->Hwnd()))
         return;
     auto w = LookupWindow(to->Hwnd());

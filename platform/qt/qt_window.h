@@ -3,7 +3,7 @@
 // presents the store and turns input into messages.
 #pragma once
 
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 #include <QPointer>
 #include <QScrollBar>

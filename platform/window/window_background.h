@@ -2,7 +2,7 @@
 // store pixels.
 #pragma once
 
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 #include <cstdint>
 

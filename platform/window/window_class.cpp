@@ -1,6 +1,7 @@
-// The class registry: RegisterClassA, UnregisterClassA and the lookup by name or atom.
+// The class registry: RegisterClassA and the lookup by name or atom.
+#include "platform/window/window_class.h"
+
 #include "platform/messages/ui_thread_internal.h"
-#include "platform/window/window_object.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,21 +85,4 @@ ATOM RegisterClassA(const WNDCLASSA* wc) {
     ATOM atom = r.nextAtom++;
     r.classes.push_back({atom, std::move(cls)});
     return atom;
-}
-
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
-    auto cls = FindClass(className);
-    if (!cls)
-        return FALSE;
-    for (const auto& [h, w] : Windows().All())
-        if (w->cls == cls)
-            return FALSE;
-    Registry& r = TheRegistry();
-    std::lock_guard<std::mutex> g(r.lock);
-    auto it = std::find_if(r.classes.begin(), r.classes.end(),
-                           [&](const Registered& c) { return c.cls == cls; });
-    if (it == r.classes.end())
-        return FALSE;
-    r.classes.erase(it);
-    return TRUE;
 }

@@ -1,9 +1,10 @@
 // CreateWindowExA: the class, the initial geometry, the widgets and the creation messages.
-#include "platform/controls/system_classes.h"
 #include "platform/gdi/gdi_bridge.h"
 #include "platform/messages/message_loop_internal.h"
 #include "platform/messages/ui_thread_internal.h"
 #include "platform/win_controls.h"
+#include "platform/window/system_classes.h"
+#include "platform/window/window_class.h"
 #include "platform/window/window_geometry.h"
 #include "platform/window/window_store.h"
 #include "platform/window_backend.h"

@@ -1,7 +1,7 @@
 // Window data and the window tree: GetWindowLongPtrA, SetWindowLongPtrA, GetParent,
 // GetDlgItem, GetDlgCtrlID.
 #include "platform/messages/ui_thread_internal.h"
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 using namespace platform;
 

@@ -1,9 +1,9 @@
-// SetFocus, GetFocus and the mouse capture.
+// SetFocus and GetFocus.
 #include "platform/window/window_focus.h"
 
 #include "platform/messages/message_loop_internal.h"
 #include "platform/messages/ui_thread_internal.h"
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 #include "platform/window_backend.h"
 
 #include <atomic>
@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 std::atomic<HWND> focus{nullptr};
-std::atomic<HWND> capture{nullptr};
 bool settingFocus = false; // SetFocus is moving the Qt focus
 
 class SettingFocusScope {
@@ -54,15 +53,7 @@ void NoteFocusFromQt(HWND hwnd) {
         MoveFocus(hwnd, FocusReport::Post);
 }
 
-HWND CaptureWindow() {
-    HWND c = capture.load();
-    return LookupWindow(c) ? c : nullptr;
-}
-
 void FocusLeaving(HWND hwnd) {
-    HWND c = capture.load();
-    if (c && IsWithin(c, hwnd))
-        capture.store(nullptr);
     HWND f = focus.load();
     if (!f || !IsWithin(f, hwnd))
         return;
@@ -93,20 +84,4 @@ HWND SetFocus(HWND hwnd) {
 
 HWND GetFocus() {
     return FocusWindow();
-}
-
-HWND SetCapture(HWND hwnd) {
-    if (!LookupWindow(hwnd))
-        return nullptr;
-    HWND old = capture.exchange(hwnd);
-    return LookupWindow(old) ? old : nullptr;
-}
-
-BOOL ReleaseCapture() {
-    capture.store(nullptr);
-    return TRUE;
-}
-
-HWND GetCapture() {
-    return CaptureWindow();
 }

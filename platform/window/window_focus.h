@@ -1,4 +1,4 @@
-// Our keyboard focus and mouse capture.
+// Our keyboard focus.
 #pragma once
 
 #include "platform/win_types.h"
@@ -16,10 +16,9 @@ HWND FocusWindow();
 // Qt gave the keyboard focus to hwnd's widget (a click on a control); ignored while SetFocus
 // itself moves the Qt focus.
 void NoteFocusFromQt(HWND hwnd);
-HWND CaptureWindow();
 
 // Before hwnd and its descendants go away: the focus moves to the nearest surviving
-// top-level window, and the capture ends.
+// top-level window.
 void FocusLeaving(HWND hwnd);
 
 } // namespace platform

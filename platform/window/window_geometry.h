@@ -1,7 +1,7 @@
 // Frame metrics and the outer/client geometry of windows.
 #pragma once
 
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // Update regions and the device contexts of windows.
 #pragma once
 
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Geometry and visibility: GetClientRect, GetWindowRect, the coordinate conversions,
-// MoveWindow, SetWindowPos, ShowWindow, IsWindowVisible, EnableWindow.
+// MoveWindow, ShowWindow, IsWindowVisible, EnableWindow.
 #include "platform/messages/message_loop_internal.h"
 #include "platform/messages/ui_thread_internal.h"
 #include "platform/window/window_focus.h"
@@ -124,26 +124,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
     return OnInterface([&] {
         RECT outer{x, y, x + std::max(0, width), y + std::max(0, height)};
         ApplyGeometry(*w, outer, GeometrySource::Program);
-        return TRUE;
-    });
-}
-
-BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT flags) {
-    auto w = LookupWindow(hwnd);
-    if (!w)
-        return FALSE;
-    return OnInterface([&] {
-        RECT outer = w->outer;
-        if (!(flags & SWP_NOMOVE))
-            outer = {x, y, x + Width(outer), y + Height(outer)};
-        if (!(flags & SWP_NOSIZE))
-            outer = {outer.left, outer.top, outer.left + std::max(0, width),
-                     outer.top + std::max(0, height)};
-        ApplyGeometry(*w, outer, GeometrySource::Program);
-        if (flags & SWP_SHOWWINDOW)
-            Show(*w, SW_SHOW);
-        if (flags & SWP_HIDEWINDOW)
-            Show(*w, SW_HIDE);
         return TRUE;
     });
 }

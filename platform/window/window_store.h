@@ -1,7 +1,7 @@
 // The client-area pixel store of a window.
 #pragma once
 
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // The window side of GDI drawing: the store of a window, and present requests.
-#include "platform/window/window_surface.h"
+#include "platform/gdi/window_surface.h"
 
 #include "platform/messages/ui_thread.h"
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 #include "platform/window_backend.h"
 
 #include <algorithm>

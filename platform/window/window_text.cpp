@@ -1,5 +1,5 @@
 // The window text functions, which go through the window's procedure as on the platform.
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     if (!IsWindow(hwnd))
@@ -16,8 +16,4 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int size) {
         return 0;
     return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(size),
                                          reinterpret_cast<LPARAM>(buffer)));
-}
-
-int GetWindowTextLengthA(HWND hwnd) {
-    return static_cast<int>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
 }

@@ -1,7 +1,7 @@
 #include "catalog/sort_passes.h"
 
-#include "bench/plain_sort_passes.h"
 #include "catalog/file_kind.h"
+#include "tools/plain_sort_passes.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/window_surface.h"
 #include "platform/qt/qt_window.h"
 #include "platform/qt/qt_window_bridge.h"
-#include "platform/window/window_surface.h"
 #include "tests/driver/driver.h"
 
 #include <QCloseEvent>

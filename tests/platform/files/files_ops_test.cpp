@@ -52,7 +52,6 @@ TEST_F(FilesOps, RenameNeverReplacesAnExistingName) {
     ASSERT_EQ(mkdir(Home("dir").c_str(), 0755), 0);
     for (const char* target : {"B.txt", "b.TXT", "dir", "DIR", "a.txt"}) {
         EXPECT_EQ(platform::RenameFile("a.txt", target), -1) << target;
-        EXPECT_FALSE(MoveFileA("a.txt", target)) << target;
     }
     EXPECT_EQ(Sandbox::ReadFile(Home("a.txt")), "A");
     EXPECT_EQ(Sandbox::ReadFile(Home("B.txt")), "B");
@@ -65,9 +64,9 @@ TEST_F(FilesOps, RenameChangesCaseMovesIntoDirectoriesAndRenamesDirectories) {
     EXPECT_EQ(Sandbox::ReadFile(Home("PHOTO.JPEG")), "p");
     EXPECT_FALSE(Exists(Home("photo.jpeg")));
 
-    ASSERT_TRUE(MoveFileA("c:\\photo.jpeg", "sub\\moved.jpeg"));
+    ASSERT_EQ(platform::RenameFile("c:\\photo.jpeg", "sub\\moved.jpeg"), 0);
     EXPECT_EQ(Sandbox::ReadFile(Home("Sub/moved.jpeg")), "p");
-    ASSERT_TRUE(MoveFileA("sub", "Renamed"));
+    ASSERT_EQ(platform::RenameFile("sub", "Renamed"), 0);
     EXPECT_EQ(Sandbox::ReadFile(Home("Renamed/moved.jpeg")), "p");
 
     EXPECT_EQ(platform::RenameFile("missing", "x"), -1);

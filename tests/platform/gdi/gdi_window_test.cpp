@@ -3,7 +3,7 @@
 #include "gdi_test_fixture.h"
 
 #include "platform/gdi/gdi_bridge.h"
-#include "platform/window/window_surface.h"
+#include "platform/gdi/window_surface.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/recording_window.h"
 

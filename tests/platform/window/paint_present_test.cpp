@@ -1,8 +1,8 @@
 // Presenting stores: drawing reaches the client widget as small, merged repaints, in the
 // right colours (also through the palette of the 8-bit display).
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/window_surface.h"
 #include "platform/qt/qt_window_bridge.h"
-#include "platform/window/window_surface.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/recording_window.h"
 

@@ -1,5 +1,5 @@
 // Update regions, WM_PAINT and WM_ERASEBKGND, window DCs and the client store.
-#include "platform/window/window_surface.h"
+#include "platform/gdi/window_surface.h"
 #include "tests/driver/driver.h"
 #include "tests/driver/recording_window.h"
 

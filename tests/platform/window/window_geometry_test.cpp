@@ -126,13 +126,6 @@ TEST_F(WindowGeometry, MoveWindowSendsSizeOnlyWhenTheClientSizeChanges) {
     EXPECT_EQ(Records(child, WM_MOVE).size(), 1u);
     MoveWindow(child, 5, 5, 120, 90, TRUE);
     EXPECT_EQ(SizeReports(child), (std::vector<std::pair<int, int>>{{118, 88}}));
-    SetWindowPos(child, nullptr, 0, 0, 60, 50, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_EQ(SizeReports(child).back(), std::make_pair(58, 48));
-    RECT r;
-    GetWindowRect(child, &r);
-    POINT origin{0, 0};
-    ClientToScreen(top, &origin);
-    EXPECT_EQ(r.left - origin.x, 5) << "SWP_NOMOVE moved the window";
 }
 
 TEST_F(WindowGeometry, PopupMaximizedFillsTheScreen) {

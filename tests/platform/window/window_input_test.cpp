@@ -109,7 +109,7 @@ TEST_F(WindowInput, MouseMovesCarryTheKeyState) {
     }
 }
 
-TEST_F(WindowInput, MovesOutsideGoToTheWindowUnderThePointerUnlessCaptured) {
+TEST_F(WindowInput, MovesOutsideGoToTheWindowUnderThePointer) {
     HWND other = NewChild(top, 250, 30, 100, 100);
     ClearRecords();
     // The pane's client area starts at (21, 31) of the top's: the drag ends at (261, 51)
@@ -120,16 +120,6 @@ TEST_F(WindowInput, MovesOutsideGoToTheWindowUnderThePointerUnlessCaptured) {
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(GET_X_LPARAM(moves.back().lParam), 11);
     EXPECT_EQ(GET_Y_LPARAM(moves.back().lParam), 21);
-
-    ClearRecords();
-    SetCapture(pane);
-    Drag(pane, {10, 10}, {240, 20});
-    ReleaseCapture();
-    Pump();
-    EXPECT_TRUE(Records(other, WM_MOUSEMOVE).empty());
-    auto captured = Records(pane, WM_MOUSEMOVE);
-    ASSERT_FALSE(captured.empty());
-    EXPECT_EQ(GET_X_LPARAM(captured.back().lParam), 240);
 }
 
 TEST_F(WindowInput, ClicksOnProgramWindowsLeaveTheFocus) {

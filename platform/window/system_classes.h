@@ -1,5 +1,6 @@
 // The system window classes ("BUTTON", "EDIT", "STATIC", "SCROLLBAR"), registered by the
-// controls and looked up by CreateWindowExA like any other class.
+// controls (platform/controls/system_classes.cpp) and looked up by CreateWindowExA like any
+// other class.
 #pragma once
 
 namespace platform {

@@ -1,10 +1,11 @@
-// The window objects behind HWNDs, their classes, and the table that hands out their handles.
+// The window objects behind HWNDs, their classes, and the table that hands out their handles:
+// the records the message queue delivers to and the window layer above it works on.
 // Everything here belongs to the interface thread, except what is marked thread-safe.
 #pragma once
 
+#include "platform/gdi/pixel_store.h"
 #include "platform/tables/handle_table.h"
 #include "platform/win_window.h"
-#include "platform/window/pixel_store.h"
 
 #include <atomic>
 #include <memory>
@@ -103,8 +104,5 @@ HWND TopLevelOf(HWND hwnd);
 bool IsWithin(HWND hwnd, HWND ancestor);
 // Whether the window and all its ancestors are visible.
 bool IsShowing(const Window& w);
-
-// Class lookup by name, case-insensitively; null when not registered.
-std::shared_ptr<const WindowClass> FindClass(const char* name);
 
 } // namespace platform

@@ -1,8 +1,9 @@
-// What the window layer offers GDI about a window's client pixels.
+// What GDI asks of the window layer about a window's client pixels; the window layer defines
+// it (platform/window/window_surface.cpp).
 #pragma once
 
+#include "platform/gdi/pixel_store.h"
 #include "platform/win_types.h"
-#include "platform/window/pixel_store.h"
 
 #include <memory>
 

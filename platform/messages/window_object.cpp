@@ -1,4 +1,4 @@
-#include "platform/window/window_object.h"
+#include "platform/messages/window_object.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/system/user_account.h"
+#include "platform/files/user_account.h"
 
 #include <cerrno>
 #include <pwd.h>
