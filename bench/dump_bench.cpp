@@ -1,6 +1,8 @@
 // The memory ruvimo-dump needs for a tiny JPEG file that declares a huge picture: the
 // display surface must be the only copy of the picture it holds, so its peak memory is
 // compared with the surface's size in the same run.
+#include "tools/jpeg_writer.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,25 +22,7 @@ constexpr int kWidth = 64514, kHeight = 4097;
 // A 1 x 1 grey baseline JPEG whose frame header then declares kWidth x kHeight: the decoder
 // fills the missing data, so the whole picture is decoded.
 std::string DeclaringJpeg() {
-    jpeg_compress_struct c;
-    jpeg_error_mgr errors;
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = c.image_height = 1;
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    jpeg_start_compress(&c, TRUE);
-    JSAMPLE grey = 128;
-    JSAMPROW row = &grey;
-    jpeg_write_scanlines(&c, &row, 1);
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string bytes(reinterpret_cast<char*>(out), size);
-    std::free(out);
+    std::string bytes = jpeg_writer::Compress({1, 1, 1, {128}});
     const std::size_t sof = bytes.find("\xFF\xC0");
     const unsigned char size4[] = {kHeight >> 8, kHeight & 0xFF, kWidth >> 8, kWidth & 0xFF};
     bytes.replace(sof + 5, 4, reinterpret_cast<const char*>(size4), 4);

@@ -3,6 +3,8 @@
 // different seeds differ throughout.
 #pragma once
 
+#include "tools/jpeg_writer.h"
+
 #include <cmath>
 #include <cstdio>
 #include <jpeglib.h>
@@ -10,36 +12,23 @@
 #include <vector>
 
 inline void WritePhoto(const std::string& path, int width, int height, unsigned seed = 0) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    jpeg_compress_struct c;
-    jpeg_error_mgr errors;
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    jpeg_stdio_dest(&c, out);
-    c.image_width = static_cast<JDIMENSION>(width);
-    c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(3 * static_cast<std::size_t>(width));
+    jpeg_writer::Samples s{width, height, 3, {}};
+    s.data.resize(3 * static_cast<std::size_t>(width) * height);
     unsigned noise = 12345 + seed;
     const double shift = 300.0 * seed;
-    while (c.next_scanline < c.image_height) {
-        const double y = c.next_scanline + shift;
-        for (int x = 0; x < width; ++x) {
+    std::uint8_t* p = s.data.data();
+    for (int row = 0; row < height; ++row) {
+        const double y = row + shift;
+        for (int x = 0; x < width; ++x, p += 3) {
             noise = noise * 1103515245u + 12345u;
             const int grain = static_cast<int>((noise >> 16) & 7);
-            row[3 * x] =
-                static_cast<JSAMPLE>(128 + 100 * std::sin(x / 700.0 + y / 1100.0) / 1.2 + grain);
-            row[3 * x + 1] = static_cast<JSAMPLE>(120 + 90 * std::cos(y / 500.0) / 1.1 + grain);
-            row[3 * x + 2] = static_cast<JSAMPLE>(110 + 80 * std::sin((x + y) / 900.0) + grain);
+            p[0] = static_cast<JSAMPLE>(128 + 100 * std::sin(x / 700.0 + y / 1100.0) / 1.2 + grain);
+            p[1] = static_cast<JSAMPLE>(120 + 90 * std::cos(y / 500.0) / 1.1 + grain);
+            p[2] = static_cast<JSAMPLE>(110 + 80 * std::sin((x + y) / 900.0) + grain);
         }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
     }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
+    const std::string bytes = jpeg_writer::Compress(s);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
 }

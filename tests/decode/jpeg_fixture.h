@@ -3,6 +3,7 @@
 #pragma once
 
 #include "decode/surface/display_surface.h"
+#include "tools/jpeg_writer.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,12 +14,9 @@
 
 namespace jpeg_test {
 
-struct Samples {
-    int width;
-    int height;
-    int components; // 1 grey, 3 RGB, 4 CMYK
-    std::vector<std::uint8_t> data;
-};
+using jpeg_writer::Compress;
+using jpeg_writer::CompressOptions;
+using jpeg_writer::Samples;
 
 // A bright picture (no sample below 60) with sharp edges every 5 pixels, so that the
 // decoder's options show in its output. CMYK is stored inverted, as Adobe files are.
@@ -32,48 +30,6 @@ inline Samples MakeSamples(int width, int height, int components) {
                     static_cast<std::uint8_t>(60 + edge + (x * 3 + y * 2 + c * 40) % 100));
             }
     return s;
-}
-
-struct CompressOptions {
-    int quality = 90;
-    bool adobeMarker = true; // false leaves it out of a CMYK file, as some writers do
-    int smoothing = 0;
-    bool progressive = false;
-    int restartRows = 0; // restart markers every so many MCU rows; 0 for none
-};
-
-inline std::string Compress(const Samples& s, CompressOptions o = {}) {
-    static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
-                                            JCS_CMYK};
-    jpeg_compress_struct c;
-    jpeg_error_mgr errors;
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(s.width);
-    c.image_height = static_cast<JDIMENSION>(s.height);
-    c.input_components = s.components;
-    c.in_color_space = kSpaces[s.components];
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, o.quality, TRUE);
-    c.write_Adobe_marker = c.write_Adobe_marker && o.adobeMarker;
-    c.smoothing_factor = o.smoothing;
-    if (o.progressive)
-        jpeg_simple_progression(&c);
-    c.restart_in_rows = o.restartRows;
-    jpeg_start_compress(&c, TRUE);
-    const std::size_t stride = static_cast<std::size_t>(s.width) * s.components;
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPLE*>(s.data.data() + stride * c.next_scanline);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string bytes(reinterpret_cast<char*>(out), size);
-    std::free(out);
-    return bytes;
 }
 
 // A decoded picture as red, green, blue per pixel, top row first.

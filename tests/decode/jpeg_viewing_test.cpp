@@ -18,29 +18,7 @@ std::string WithTwelveBitSamples(std::string bytes) {
 // A progressive grey picture whose first scan (the DC scan) is repeated count times more;
 // the decoder only warns about the repeats and would run every one of them.
 std::string WithRepeatedFirstScan(int count) {
-    jpeg_test::Samples s = MakeSamples(64, 64, 1);
-    std::string bytes = Compress(s);
-    jpeg_compress_struct c;
-    jpeg_error_mgr errors;
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = c.image_height = 64;
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = s.data.data() + 64 * c.next_scanline;
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    bytes.assign(reinterpret_cast<char*>(out), size);
-    std::free(out);
+    std::string bytes = Compress(MakeSamples(64, 64, 1), {.quality = 75, .progressive = true});
     const std::size_t start = bytes.find("\xFF\xDA");
     std::size_t end = start + 2;
     while (!(bytes[end] == '\xFF' && bytes[end + 1] != 0 &&
