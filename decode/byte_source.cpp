@@ -31,10 +31,17 @@ bool ByteSource::Open(const char* path) {
     return true;
 }
 
+void ByteSource::OpenBytes(std::span<const std::uint8_t> bytes) {
+    Close();
+    memory_ = bytes;
+    size_ = bytes.size();
+}
+
 void ByteSource::Close() {
     if (file_ != HFILE_ERROR)
         _lclose(file_);
     file_ = HFILE_ERROR;
+    memory_ = {};
     size_ = position_ = 0;
     next_ = end_ = 0;
 }
@@ -44,14 +51,35 @@ bool ByteSource::Refill(std::size_t wanted) {
     end_ -= next_;
     next_ = 0;
     while (end_ < wanted) {
-        const UINT room = static_cast<UINT>(kBufferSize - end_);
-        const UINT got = _lread(file_, buffer_ + end_, room);
-        if (got == 0 || got > room)
+        const std::size_t got = Fetch(buffer_ + end_, kBufferSize - end_);
+        if (got == 0)
             return false;
         end_ += got;
-        position_ += got;
     }
     return true;
+}
+
+std::size_t ByteSource::Fetch(std::uint8_t* out, std::size_t count) {
+    std::size_t got = 0;
+    if (file_ == HFILE_ERROR) {
+        got = position_ < memory_.size()
+                  ? std::min(count, memory_.size() - static_cast<std::size_t>(position_))
+                  : 0;
+        if (got > 0)
+            std::memcpy(out, memory_.data() + position_, got);
+    } else {
+        const LONG read = _hread(file_, out, static_cast<LONG>(std::min(count, kMostPerRead)));
+        got = read > 0 ? static_cast<std::size_t>(read) : 0;
+    }
+    position_ += got;
+    return got;
+}
+
+bool ByteSource::Reposition(std::uint64_t offset) {
+    if (file_ == HFILE_ERROR)
+        return true;
+    return offset <= static_cast<std::uint64_t>(LONG_MAX) &&
+           _llseek(file_, static_cast<LONG>(offset), FILE_BEGIN) != HFILE_ERROR;
 }
 
 bool ByteSource::ReadU16(std::uint16_t* out) {
@@ -85,12 +113,10 @@ std::size_t ByteSource::Read(std::uint8_t* out, std::size_t count) {
     std::memcpy(out, buffer_ + next_, done);
     next_ += done;
     while (done < count && count - done >= kBufferSize) {
-        const std::size_t chunk = std::min(count - done, kMostPerRead);
-        const LONG got = _hread(file_, out + done, static_cast<LONG>(chunk));
-        if (got <= 0)
+        const std::size_t got = Fetch(out + done, count - done);
+        if (got == 0)
             return done;
-        done += static_cast<std::size_t>(got);
-        position_ += static_cast<std::uint64_t>(got);
+        done += got;
     }
     if (done < count) {
         Refill(count - done);
@@ -120,8 +146,7 @@ bool ByteSource::SeekTo(std::uint64_t offset) {
     const bool inside = offset <= size_;
     const std::uint64_t target = inside ? offset : size_;
     next_ = end_ = 0;
-    if (target > static_cast<std::uint64_t>(LONG_MAX) ||
-        _llseek(file_, static_cast<LONG>(target), FILE_BEGIN) == HFILE_ERROR)
+    if (!Reposition(target))
         return false;
     position_ = target;
     return inside;

@@ -1,7 +1,7 @@
-// The one way the picture readers read a file: sequential reads through a fixed buffer, each
-// checked. A read that would pass the end of the file fails instead of inventing bytes, so a
-// file that lies about its lengths can make a reader stop early, never read outside a buffer.
-// Large reads go straight from the file into their destination (a surface's pixel memory),
+// The one way the picture readers read a file, or bytes in memory: sequential reads through a
+// fixed buffer, each checked. A read that would pass the end of the file fails instead of inventing
+// bytes, so a file that lies about its lengths can make a reader stop early, never read outside a
+// buffer. Large reads go straight from the file into their destination (a surface's pixel memory),
 // and the buffer stays the same size whatever the file, so memory does not grow with it.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class ByteSource {
   public:
@@ -20,6 +21,8 @@ class ByteSource {
 
     // Opens a program path for reading (regular files only). False when it cannot be opened.
     bool Open(const char* path);
+    // Reads bytes instead, which must outlive the reading.
+    void OpenBytes(std::span<const std::uint8_t> bytes);
     void Close();
 
     // The file's size when it was opened; kUnknownSize when the platform cannot tell it (a
@@ -55,9 +58,13 @@ class ByteSource {
     // Keeps the unread bytes and reads more after them, until at least `wanted` are there or
     // the file ends; false when fewer are there.
     bool Refill(std::size_t wanted);
+    // Moves up to count bytes from the file or the memory at position_ to out; how many.
+    std::size_t Fetch(std::uint8_t* out, std::size_t count);
+    bool Reposition(std::uint64_t offset);
     platform::checked::Bytes Unread() const { return {buffer_ + next_, end_ - next_}; }
 
     HFILE file_ = HFILE_ERROR;
+    std::span<const std::uint8_t> memory_; // the bytes read instead of a file
     std::uint64_t size_ = 0;
     std::uint64_t position_ = 0; // file offset just after the buffered bytes
     std::size_t next_ = 0;       // next byte to deliver in buffer_

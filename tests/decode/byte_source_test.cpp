@@ -16,15 +16,21 @@ std::uint8_t ByteAt(std::size_t i) {
     return static_cast<std::uint8_t>(i * 7 + (i >> 8));
 }
 
-class ByteSourceTest : public ProgramTest {
+// The same bytes in a file, or in memory (GetParam()).
+class ByteSourceTest : public ProgramTest, public testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
-        std::string bytes(kFileSize, '\0');
         for (std::size_t i = 0; i < kFileSize; ++i)
-            bytes[i] = static_cast<char>(ByteAt(i));
-        testdrv::Sandbox::WriteFile(sandbox.Home() + "/data.bin", bytes);
+            bytes[i] = ByteAt(i);
+        if (GetParam()) {
+            source->OpenBytes(bytes);
+            return;
+        }
+        testdrv::Sandbox::WriteFile(sandbox.Home() + "/data.bin",
+                                    std::string(bytes.begin(), bytes.end()));
         ASSERT_TRUE(source->Open("c:\\data.bin"));
     }
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kFileSize);
     std::unique_ptr<ByteSource> source = std::make_unique<ByteSource>();
 };
 
@@ -35,7 +41,7 @@ std::uint32_t Le(std::size_t at, int bytes) {
     return value;
 }
 
-TEST_F(ByteSourceTest, NumbersAreLittleEndianAcrossTheBufferEdge) {
+TEST_P(ByteSourceTest, NumbersAreLittleEndianAcrossTheBufferEdge) {
     EXPECT_EQ(source->Size(), kFileSize);
     ASSERT_TRUE(source->SeekTo(65534)); // a 32-bit number across the first refill
     std::uint32_t u32 = 0;
@@ -53,7 +59,7 @@ TEST_F(ByteSourceTest, NumbersAreLittleEndianAcrossTheBufferEdge) {
     EXPECT_EQ(source->Position(), 65545u);
 }
 
-TEST_F(ByteSourceTest, LargeAndSmallReadsDeliverTheFileAndStopAtItsEnd) {
+TEST_P(ByteSourceTest, LargeAndSmallReadsDeliverTheFileAndStopAtItsEnd) {
     std::vector<std::uint8_t> got(kFileSize + 10, 0xEE);
     ASSERT_EQ(source->Read(got.data(), 3), 3u);
     EXPECT_EQ(source->Read(got.data() + 3, kFileSize + 7), kFileSize - 3);
@@ -75,7 +81,7 @@ TEST_F(ByteSourceTest, LargeAndSmallReadsDeliverTheFileAndStopAtItsEnd) {
     EXPECT_FALSE(source->ReadAll(got.data(), 2));
 }
 
-TEST_F(ByteSourceTest, MovesBackAndForthAndRefusesOffsetsBeyondTheEnd) {
+TEST_P(ByteSourceTest, MovesBackAndForthAndRefusesOffsetsBeyondTheEnd) {
     std::uint8_t byte = 0;
     ASSERT_TRUE(source->Skip(10));
     ASSERT_TRUE(source->ReadByte(&byte));
@@ -101,7 +107,14 @@ TEST_F(ByteSourceTest, MovesBackAndForthAndRefusesOffsetsBeyondTheEnd) {
     EXPECT_FALSE(source->ReadByte(&byte));
 }
 
-TEST_F(ByteSourceTest, OnlyRegularFilesOpen) {
+INSTANTIATE_TEST_SUITE_P(FileAndMemory, ByteSourceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "InMemory" : "InAFile";
+                         });
+
+using ByteSourceFiles = ProgramTest;
+
+TEST_F(ByteSourceFiles, OnlyRegularFilesOpen) {
     MakeDirectory("folder");
     ByteSource other;
     EXPECT_FALSE(other.Open("c:\\folder"));
