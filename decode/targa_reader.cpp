@@ -1,5 +1,6 @@
 #include "decode/targa_reader.h"
 
+#include "decode/declared_rows.h"
 #include "decode/reader_errors.h"
 #include "decode/surface_bitmap.h"
 
@@ -29,6 +30,8 @@ constexpr std::uint8_t kTopDownBit = 0x20;
 constexpr std::uint8_t kInterlaceBits = 0xC0;
 constexpr std::uint8_t kRepeatPacketBit = 0x80;
 constexpr int kMaxMapLength = 256;
+// The most pixels one run-length packet gives: its byte and one pixel can repeat it 128 times.
+constexpr int kMostPacketPixels = 128;
 
 // Turns one row of pixels as the file stores them into one row of samples.
 using RowRoutine = void (*)(const std::uint8_t* pixels, JSAMPROW out);
@@ -47,6 +50,7 @@ struct TargaState {
     JSAMPROW pixels;  // one row of pixels as stored
     JSAMPROW row;     // the samples of a top-down picture's row
     JSAMPARRAY image; // a bottom-up picture's rows in file order, null for top-down
+    JDIMENSION rows;  // the rows converted: no more than the file's data can reach
     bool loaded;      // image holds them all
 };
 
@@ -153,7 +157,17 @@ void AllocateRows(j_compress_ptr object) {
     if (h.descriptor & kTopDownBit)
         targa.row = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, 1)[0];
     else
-        targa.image = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, h.height);
+        targa.image = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, targa.rows);
+}
+
+// Plain pixel data past the end of the file reads as 255, so a header that declares more
+// than the file holds is converted only as far as its data reaches; run-length data raises
+// its end, so it is bounded only by the most its packets can give.
+JDIMENSION RowsToConvert(const ByteSource& source) {
+    const auto size = static_cast<std::uint64_t>(targa.pixelSize);
+    const std::uint64_t most = targa.packed ? MostPixelsLeft(source, size + 1, kMostPacketPixels)
+                                            : MostPixelsLeft(source, size, 1);
+    return static_cast<JDIMENSION>(RowsToMake(Width(), targa.header.height, most));
 }
 
 // Entries of blue, green, red.
@@ -181,12 +195,13 @@ bool Start(j_compress_ptr object, ByteSource& source) {
     const TargaHeader& h = targa.header;
     if (!CheckSurfaceSize(h.width, h.height, 24))
         return false;
-    AllocateRows(object);
     if (!source.Skip(h.idLength))
         ReaderError(ReaderInputEnded);
     ReadColourMap(source);
+    targa.rows = RowsToConvert(source);
+    AllocateRows(object);
     object->image_width = h.width;
-    object->image_height = h.height;
+    object->image_height = targa.rows;
     object->input_components = targa.grey ? 1 : 3;
     object->in_color_space = targa.grey ? JCS_GRAYSCALE : JCS_RGB;
     object->data_precision = 8;
@@ -245,13 +260,12 @@ JSAMPROW NextRow(j_compress_ptr object, ByteSource& source) {
         ReadRow(source, targa.row);
         return targa.row;
     }
-    const JDIMENSION height = targa.header.height;
     if (!targa.loaded) {
-        for (JDIMENSION i = 0; i < height; ++i)
+        for (JDIMENSION i = 0; i < targa.rows; ++i)
             ReadRow(source, targa.image[i]);
         targa.loaded = true;
     }
-    return targa.image[height - 1 - object->next_scanline];
+    return targa.image[targa.rows - 1 - object->next_scanline];
 }
 
 } // namespace

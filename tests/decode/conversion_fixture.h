@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace conversion_test {
@@ -37,6 +38,17 @@ inline std::string Bytes(std::initializer_list<int> values) {
     for (int v : values)
         bytes.push_back(static_cast<char>(v));
     return bytes;
+}
+
+// The width and height in the SOF0 header of a JPEG stream; 0 x 0 without one.
+inline std::pair<int, int> FrameSize(const std::string& jpeg) {
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame == std::string::npos || frame + 9 > jpeg.size())
+        return {0, 0};
+    const auto u16 = [&jpeg](std::size_t at) {
+        return static_cast<std::uint8_t>(jpeg[at]) << 8 | static_cast<std::uint8_t>(jpeg[at + 1]);
+    };
+    return {u16(frame + 7), u16(frame + 5)};
 }
 
 // A file and the samples its reader must deliver.

@@ -11,6 +11,7 @@ namespace {
 
 using conversion_test::Bytes;
 using conversion_test::Decoding;
+using conversion_test::FrameSize;
 using conversion_test::Grey;
 using conversion_test::Refusal;
 using conversion_test::Rgb;
@@ -111,6 +112,57 @@ TEST_F(TargaReader, EachKindOfPixelGivesItsSamples) {
          Rgb(2, 2, {3, 2, 1, 255, 255, 4, 255, 255, 255, 255, 255, 255})},
     };
     ExpectConverted(cases, "pic.tga", KindTarga);
+}
+
+// Samples of a width x height picture: the given ones first, the rest 255.
+std::vector<std::uint8_t> Filled(int width, int height, std::vector<std::uint8_t> first) {
+    first.resize(static_cast<std::size_t>(width) * height * 3, 255);
+    return first;
+}
+
+// A header that declares far more than its file holds is converted only up to the row its
+// data ends in, so that what the conversion costs follows the file.
+TEST_F(TargaReader, AHeaderThatDeclaresMoreThanTheFileHoldsGivesOnlyTheRowsItsDataReaches) {
+    std::string bottomRow;
+    for (int i = 0; i < 600 * 3; ++i)
+        bottomRow.push_back(static_cast<char>(i % 250));
+    std::vector<std::uint8_t> twoRows = Filled(600, 1, {9, 8, 7});
+    for (int x = 0; x < 600; ++x)
+        for (int k = 2; k >= 0; --k)
+            twoRows.push_back(static_cast<std::uint8_t>((3 * x + k) % 250));
+    const Decoding cases[] = {
+        {"29 bytes declaring 7432 x 37969 at 16 bits",
+         TargaFile{.width = 7432,
+                   .height = 37969,
+                   .bits = 16,
+                   .descriptor = 0,
+                   .data = Bytes({0, 0x7C, 0, 0x7C, 0, 0x7C, 0, 0x7C, 0, 0x7C, 0})}
+             .Bytes(),
+         Rgb(7432, 1,
+             Filled(7432, 1,
+                    {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 197, 0}))},
+        {"27 bytes declaring 65500 x 5400 at 24 bits",
+         TargaFile{.width = 65500, .height = 5400, .data = Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9})}
+             .Bytes(),
+         Rgb(65500, 1, Filled(65500, 1, {3, 2, 1, 6, 5, 4, 9, 8, 7}))},
+        {"bottom-up: the rows it holds are the picture's bottom rows",
+         TargaFile{.width = 600, .height = 1000, .descriptor = 0, .data = bottomRow + "\7\10\11"}
+             .Bytes(),
+         Rgb(600, 2, twoRows)},
+    };
+    ExpectConverted(cases, "pic.tga", KindTarga);
+}
+
+// Run-length data ends with its message; the picture has no more rows than its packets could
+// give, each of its bytes 128 pixels at most.
+TEST_F(TargaReader, ARunLengthFileThatEndsEarlyGivesNoMoreRowsThanItsPacketsCan) {
+    TargaFile file{.type = 10, .width = 6000, .height = 20000};
+    for (int packet = 0; packet < 1500; ++packet) // 128 pixels each: 32 rows
+        file.data += Bytes({0xFF, packet % 256, packet / 7 % 256, 255 - packet % 256});
+    EXPECT_TRUE(Convert("runs.tga", file.Bytes(), KindTarga));
+    EXPECT_EQ(NewBoxTexts(), std::vector<std::string>{"Premature end of input file"});
+    EXPECT_EQ(FrameSize(TempJpeg()), std::make_pair(6000, 33))
+        << "the 32 rows the packets give, and the one they end in";
 }
 
 TEST_F(TargaReader, AFileItCannotReadGivesOneMessageAndNoPicture) {
