@@ -76,8 +76,8 @@ bool ReadHeaders(ByteSource& file, RawHeader* h, std::uint32_t* pixelsAt, std::s
     platform::checked::ReadU32(Bytes(fileHeader), 10, pixelsAt);
     if (std::find(std::begin(kHeaderSizes), std::end(kHeaderSizes), h->size) ==
         std::end(kHeaderSizes))
-        return Refuse(refusal, "a bitmap header of " + std::to_string(h->size) +
-                                   " bytes, which no BMP version has");
+        return Refuse(refusal, "not a BMP picture: its header size is " + std::to_string(h->size) +
+                                   " bytes");
     if (!file.ReadAll(h->bytes + 4, h->size - 4) ||
         !file.ReadAll(h->bytes + kMasksAt, h->MasksAfter()))
         return Refuse(refusal, "the file ends inside its headers");

@@ -3,6 +3,7 @@
 #include "decode/declared_rows.h"
 #include "decode/reader_errors.h"
 #include "decode/surface_bitmap.h"
+#include "decode/targa_refusal.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,7 @@ struct TargaHeader {
     std::uint8_t descriptor;
 };
 
-constexpr std::size_t kHeaderSize = 18;
+constexpr std::size_t kHeaderSize = kTargaHeaderSize;
 constexpr std::uint8_t kTopDownBit = 0x20;
 constexpr std::uint8_t kInterlaceBits = 0xC0;
 constexpr std::uint8_t kRepeatPacketBit = 0x80;
@@ -38,6 +39,7 @@ using RowRoutine = void (*)(const std::uint8_t* pixels, JSAMPROW out);
 
 struct TargaState {
     TargaHeader header;
+    bool cursor;   // the file looks like a cursor file, which starts the same way
     int pixelSize; // bytes per pixel, 1 to 4
     bool packed;   // run-length coded
     int literalsLeft;
@@ -107,25 +109,28 @@ void TwentyFourBitRow(const std::uint8_t* pixels, JSAMPROW out) {
 RowRoutine RoutineOf(int type) {
     const TargaHeader& h = targa.header;
     const std::initializer_list<int> size = {h.width, h.height};
+    const int bits = targa.pixelSize * 8;
     switch (type) {
     case 1:
-        if (targa.pixelSize != 1 || h.mapType != 1)
-            ReaderError(TargaUnsupported);
+        if (targa.pixelSize != 1)
+            RefuseTarga(TargaFault::MappedBits, bits, targa.cursor);
+        if (h.mapType != 1)
+            RefuseTarga(TargaFault::NoMap, 0, targa.cursor);
         ReaderTrace(TargaMappedTrace, size);
         return MappedRow;
     case 2:
         if (targa.pixelSize == 1)
-            ReaderError(TargaUnsupported);
+            RefuseTarga(TargaFault::TrueColourBits, bits, targa.cursor);
         ReaderTrace(TargaColourTrace, size);
         return targa.pixelSize == 2 ? SixteenBitRow : TwentyFourBitRow;
     case 3:
         if (targa.pixelSize != 1)
-            ReaderError(TargaUnsupported);
+            RefuseTarga(TargaFault::GreyBits, bits, targa.cursor);
         targa.grey = true;
         ReaderTrace(TargaGreyTrace, size);
         return GreyRow;
     default:
-        ReaderError(TargaUnsupported);
+        RefuseTarga(TargaFault::ImageType, type, targa.cursor);
     }
 }
 
@@ -134,18 +139,24 @@ void ReadHeader(ByteSource& source) {
     if (!source.ReadAll(bytes, sizeof bytes))
         ReaderError(ReaderInputEnded);
     const TargaHeader& h = targa.header = ParseHeader(bytes);
+    targa.cursor = LooksLikeCursor(bytes, source);
     const int bits = h.bitsPerPixel == 15 ? 16 : h.bitsPerPixel;
     targa.pixelSize = bits / 8;
-    if (h.mapType > 1 || targa.pixelSize < 1 || targa.pixelSize > 4 || bits % 8 != 0 ||
-        (h.descriptor & kInterlaceBits) != 0)
-        ReaderError(TargaUnsupported);
+    if (h.mapType > 1)
+        RefuseTarga(TargaFault::MapType, h.mapType, targa.cursor);
+    if (targa.pixelSize < 1 || targa.pixelSize > 4 || bits % 8 != 0)
+        RefuseTarga(TargaFault::PixelBits, h.bitsPerPixel, targa.cursor);
+    if ((h.descriptor & kInterlaceBits) != 0)
+        RefuseTarga(TargaFault::Interlaced, 0, targa.cursor);
     int type = h.imageType;
     targa.packed = type > 8;
     if (targa.packed)
         type -= 8;
     targa.routine = RoutineOf(type);
-    if (h.width == 0 || h.height == 0)
-        ReaderError(TargaUnsupported);
+    if (h.width == 0)
+        RefuseTarga(TargaFault::NoWidth, 0, targa.cursor);
+    if (h.height == 0)
+        RefuseTarga(TargaFault::NoHeight, 0, targa.cursor);
 }
 
 // Bottom-up pictures are read whole before their first row is delivered.
@@ -175,11 +186,15 @@ void ReadColourMap(ByteSource& source) {
     const TargaHeader& h = targa.header;
     if (h.mapLength == 0) {
         if (h.mapType == 1)
-            ReaderError(TargaUnsupported);
+            RefuseTarga(TargaFault::NoMap, 0, targa.cursor);
         return;
     }
-    if (h.mapLength > kMaxMapLength || h.mapFirst != 0 || h.mapEntryBits != 24)
-        ReaderError(TargaBadColourMap);
+    if (h.mapLength > kMaxMapLength)
+        RefuseTarga(TargaFault::MapLength, h.mapLength, targa.cursor);
+    if (h.mapFirst != 0)
+        RefuseTarga(TargaFault::MapFirst, h.mapFirst, targa.cursor);
+    if (h.mapEntryBits != 24)
+        RefuseTarga(TargaFault::MapEntryBits, h.mapEntryBits, targa.cursor);
     std::uint8_t entries[kMaxMapLength][3];
     if (!source.ReadAll(&entries[0][0], std::size_t{h.mapLength} * 3))
         ReaderError(ReaderInputEnded);

@@ -421,9 +421,7 @@ TEST_F(BmpReader, AHeaderThatLiesIsRefusedBeforeAnythingIsMade) {
          "the pixel data offset 54 lies inside the headers"},
         {"colours.bmp", Small({.bits = 4, .colorsUsed = 17}),
          "17 colours, more than 4 bits per pixel index"},
-        {"form.bmp", Small({.headerSize = 66}),
-         "a bitmap header of 66 bytes, which no BMP "
-         "version has"},
+        {"form.bmp", Small({.headerSize = 66}), "not a BMP picture: its header size is 66 bytes"},
         {"deep.bmp", Small({.bits = 64}),
          "64 bits per pixel with no compression, which this "
          "reader does not decode"},

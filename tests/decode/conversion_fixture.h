@@ -6,6 +6,7 @@
 #include "decode/decode_control.h"
 #include "decode/jpeg_conversion.h"
 #include "decode/jpeg_errors.h"
+#include "decode/load_failure.h"
 #include "state/shell_state.h"
 #include "tests/decode/reader_fixture.h"
 
@@ -58,11 +59,13 @@ struct Decoding {
     jpeg_test::Samples expected;
 };
 
-// A file its reader refuses, and the one message the user sees.
+// A file its reader refuses, the one message the user sees and, when given, the reason the
+// load gives in words (for the picture dump).
 struct Refusal {
     const char* what;
     std::string bytes;
     const char* message;
+    const char* reason = nullptr;
 };
 
 } // namespace conversion_test
@@ -97,9 +100,13 @@ class ConversionTest : public ReaderTest {
     void ExpectRefused(std::span<const conversion_test::Refusal> cases, const std::string& name,
                        std::int32_t kind) {
         for (const conversion_test::Refusal& c : cases) {
+            ForgetLoadFailure(); // as each load does
             EXPECT_FALSE(Convert(name, c.bytes, kind)) << c.what;
             EXPECT_EQ(NewBoxTexts(), std::vector<std::string>{c.message}) << c.what;
             EXPECT_EQ(TempJpeg(), "") << c.what;
+            if (c.reason) {
+                EXPECT_EQ(LoadFailure(), c.reason) << c.what;
+            }
         }
     }
 

@@ -165,36 +165,53 @@ TEST_F(TargaReader, ARunLengthFileThatEndsEarlyGivesNoMoreRowsThanItsPacketsCan)
         << "the 32 rows the packets give, and the one they end in";
 }
 
+// The box keeps the reader's message; the load's reason says what was found.
 TEST_F(TargaReader, AFileItCannotReadGivesOneMessageAndNoPicture) {
     const char* unsupported = "The Targa file is of a kind this program does not read";
     const char* badMap = "The Targa file's colour map is not one this program reads";
     const char* ended = "Premature end of input file";
     const std::string map(6, '\0');
+    // A cursor file: its directory of one 32 x 32 entry, the image right after it.
+    const std::string cursor =
+        Bytes({0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 7, 0, 0x30, 1, 0, 0, 22, 0, 0, 0}) +
+        std::string(40, '\0');
     const Refusal cases[] = {
-        {"colour map type 2", TargaFile{.mapType = 2}.Bytes(), unsupported},
-        {"12 bits per pixel", TargaFile{.bits = 12}.Bytes(), unsupported},
-        {"40 bits per pixel", TargaFile{.bits = 40}.Bytes(), unsupported},
-        {"interlaced", TargaFile{.descriptor = 0x40}.Bytes(), unsupported},
-        {"image type 4", TargaFile{.type = 4}.Bytes(), unsupported},
-        {"true colour of 8 bits", TargaFile{.bits = 8}.Bytes(), unsupported},
-        {"grey of 16 bits", TargaFile{.type = 3, .bits = 16}.Bytes(), unsupported},
+        {"colour map type 2", TargaFile{.mapType = 2}.Bytes(), unsupported,
+         "a Targa file of colour map type 2, which this program does not read"},
+        {"12 bits per pixel", TargaFile{.bits = 12}.Bytes(), unsupported,
+         "a Targa file of 12 bits per pixel, which this program does not read"},
+        {"40 bits per pixel", TargaFile{.bits = 40}.Bytes(), unsupported,
+         "a Targa file of 40 bits per pixel, which this program does not read"},
+        {"interlaced", TargaFile{.descriptor = 0x40}.Bytes(), unsupported,
+         "an interlaced Targa file, which this program does not read"},
+        {"image type 4", TargaFile{.type = 4}.Bytes(), unsupported,
+         "a Targa file of image type 4, which this program does not read"},
+        {"true colour of 8 bits", TargaFile{.bits = 8}.Bytes(), unsupported,
+         "a true-colour Targa file of 8 bits per pixel, which this program does not read"},
+        {"grey of 16 bits", TargaFile{.type = 3, .bits = 16}.Bytes(), unsupported,
+         "a grey Targa file of 16 bits per pixel, which this program does not read"},
         {"mapped with 16-bit indices",
          TargaFile{.type = 1, .bits = 16, .mapType = 1, .mapLength = 2, .mapBits = 24, .map = map}
              .Bytes(),
-         unsupported},
-        {"mapped without a map", TargaFile{.type = 1, .bits = 8, .mapType = 1}.Bytes(),
-         unsupported},
+         unsupported,
+         "a colour-mapped Targa file of 16 bits per pixel, which this program does not read"},
+        {"mapped without a map", TargaFile{.type = 1, .bits = 8, .mapType = 1}.Bytes(), unsupported,
+         "a colour-mapped Targa file without a colour map, which this program does not read"},
         {"mapped with colour map type 0",
          TargaFile{.type = 1, .bits = 8, .mapLength = 2, .mapBits = 24, .map = map}.Bytes(),
-         unsupported},
-        {"width 0", TargaFile{.width = 0}.Bytes(), unsupported},
+         unsupported,
+         "a colour-mapped Targa file without a colour map, which this program does not read"},
+        {"width 0", TargaFile{.width = 0}.Bytes(), unsupported, "a Targa picture of width 0"},
+        {"height 0", TargaFile{.height = 0}.Bytes(), unsupported, "a Targa picture of height 0"},
+        {"a cursor file", cursor, unsupported, "a cursor file, which this program does not read"},
         {"a map of 257 entries", TargaFile{.mapType = 1, .mapLength = 257, .mapBits = 24}.Bytes(),
-         badMap},
+         badMap, "a Targa colour map of 257 entries, which this program does not read"},
         {"a map from index 1",
-         TargaFile{.mapType = 1, .mapFirst = 1, .mapLength = 2, .mapBits = 24}.Bytes(), badMap},
+         TargaFile{.mapType = 1, .mapFirst = 1, .mapLength = 2, .mapBits = 24}.Bytes(), badMap,
+         "a Targa colour map starting at entry 1, which this program does not read"},
         {"a map of 16-bit entries", TargaFile{.mapType = 1, .mapLength = 2, .mapBits = 16}.Bytes(),
-         badMap},
-        {"a header of 17 bytes", TargaFile{}.Bytes().substr(0, 17), ended},
+         badMap, "a Targa colour map of 16-bit entries, which this program does not read"},
+        {"a header of 17 bytes", TargaFile{}.Bytes().substr(0, 17), ended, ended},
         {"an identifier cut short", TargaFile{.id = "name"}.Bytes().substr(0, 20), ended},
         {"a colour map cut short",
          TargaFile{.mapLength = 2, .mapBits = 24, .map = map}.Bytes().substr(0, 22), ended},
