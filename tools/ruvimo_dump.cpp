@@ -94,10 +94,14 @@ std::string Load(int index, const Arguments& args) {
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     if (args.time)
         std::fprintf(stderr, "%.3f ms\n", took.count());
-    std::string kindReason = KindReason(Table.storage[index].Kind);
+    const std::int32_t kind = Table.storage[index].Kind;
+    std::string failure = LoadFailure();
+    if (kind == KindIcons && !failure.empty())
+        return failure; // a file of that kind without an icon
+    std::string kindReason = KindReason(kind);
     if (!kindReason.empty())
         return kindReason;
-    if (std::string failure = LoadFailure(); !failure.empty())
+    if (!failure.empty())
         return failure;
     if (Surface.bitmap && Surface.header.biWidth > 0 && Surface.header.biHeight > 0)
         return {};

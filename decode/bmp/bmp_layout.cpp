@@ -1,5 +1,7 @@
 #include "decode/bmp/bmp_layout.h"
 
+#include "decode/declared_rows.h"
+#include "decode/surface/surface_bitmap.h"
 #include "platform/checked_bytes.h"
 
 #include <algorithm>
@@ -74,8 +76,8 @@ bool ReadHeaders(ByteSource& file, RawHeader* h, std::uint32_t* pixelsAt, std::s
     platform::checked::ReadU32(Bytes(fileHeader), 10, pixelsAt);
     if (std::find(std::begin(kHeaderSizes), std::end(kHeaderSizes), h->size) ==
         std::end(kHeaderSizes))
-        return Refuse(refusal, "a bitmap header of " + std::to_string(h->size) +
-                                   " bytes, which no BMP version has");
+        return Refuse(refusal, "not a BMP picture: its header size is " + std::to_string(h->size) +
+                                   " bytes");
     if (!file.ReadAll(h->bytes + 4, h->size - 4) ||
         !file.ReadAll(h->bytes + kMasksAt, h->MasksAfter()))
         return Refuse(refusal, "the file ends inside its headers");
@@ -182,11 +184,25 @@ int SurfaceBits(BmpPixels pixels, int fileBits) {
     }
 }
 
+// Pixels without compression that the file lacks leave their rows as the new bitmap holds
+// them, so a header that declares more rows than the file holds gets a surface only as far as
+// its data reaches. Run-length files may leave rows out on purpose and keep their size; a
+// declared size no surface may have is kept for the surface to refuse.
+std::int64_t RowsToShow(const ByteSource& file, const BmpLayout& l, std::int32_t width) {
+    if (l.pixels == BmpPixels::Rle8 || l.pixels == BmpPixels::Rle4 ||
+        file.Size() == ByteSource::kUnknownSize ||
+        !SurfaceSizeAllowed(width, l.rows, SurfaceBits(l.pixels, l.fileBits)))
+        return l.rows;
+    const std::uint64_t most =
+        MostPixelsIn(file.Size() - l.pixelsAt, static_cast<std::uint64_t>(l.fileBits), 8);
+    return RowsToMake(width, l.rows, most);
+}
+
 BITMAPINFOHEADER SurfaceHeader(const RawHeader& h, const BmpLayout& l) {
     BITMAPINFOHEADER s{};
     s.biSize = sizeof s;
     s.biWidth = h.Width();
-    s.biHeight = h.Height();
+    s.biHeight = static_cast<LONG>(l.topDown ? -l.rows : l.rows);
     s.biPlanes = 1;
     s.biBitCount = static_cast<WORD>(SurfaceBits(l.pixels, l.fileBits));
     s.biCompression = BI_RGB;
@@ -213,6 +229,7 @@ bool ReadBmpLayout(ByteSource& file, BmpLayout* layout, std::string* refusal) {
     if (!PlacePixels(file, pixelsAt, &l, refusal) ||
         (l.pixels == BmpPixels::BitFields && !CheckMasks(h, l.fileBits, l.masks, refusal)))
         return false;
+    l.rows = RowsToShow(file, l, h.Width());
     l.surface = SurfaceHeader(h, l);
     *layout = l;
     return true;

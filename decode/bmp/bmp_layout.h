@@ -23,7 +23,7 @@ struct BmpLayout {
     BmpPixels pixels;
     int fileBits;           // bits per pixel in the file
     bool topDown;           // the file stores its top row first
-    std::int64_t rows;      // the picture's height
+    std::int64_t rows;      // the picture's height, cut to the rows the data reaches
     std::uint32_t masks[3]; // red, green, blue of BitFields pixels
     std::uint64_t colorsAt; // the colour table's offset
     int colorBytes;         // 4 per entry, 3 after the 12-byte header

@@ -1,5 +1,6 @@
 #include "decode/conversion/ppm_reader.h"
 
+#include "decode/declared_rows.h"
 #include "decode/reader_errors.h"
 #include "decode/surface/surface_bitmap.h"
 
@@ -106,6 +107,17 @@ void BuildRescaleTable(j_compress_ptr object) {
         ppm.rescale[i] = static_cast<JSAMPLE>((i * kMaxOneByte + m / 2) / m);
 }
 
+// A file that ends before its picture raises its end at the row it ends in, so a header that
+// declares more is converted only up to there: a raw pixel takes its bytes, a text one at
+// least a digit and a separator per sample.
+JDIMENSION RowsToConvert(const ByteSource& source) {
+    const auto samples = static_cast<std::uint64_t>(ppm.format->samplesPerPixel);
+    const std::uint64_t bytesPerSample = ppm.maxValue > kMaxOneByte ? 2 : 1;
+    const std::uint64_t most = ppm.format->raw ? MostPixelsLeft(source, samples * bytesPerSample, 1)
+                                               : MostPixelsLeft(source, 2 * samples, 1);
+    return static_cast<JDIMENSION>(RowsToMake(ppm.width, ppm.height, most));
+}
+
 void AllocateRows(j_compress_ptr object) {
     const auto common = reinterpret_cast<j_common_ptr>(object);
     ppm.rowSamples = ppm.width * ppm.format->samplesPerPixel;
@@ -129,7 +141,7 @@ bool Start(j_compress_ptr object, ByteSource& source) {
         BuildRescaleTable(object);
     const bool grey = ppm.format->samplesPerPixel == 1;
     object->image_width = ppm.width;
-    object->image_height = ppm.height;
+    object->image_height = RowsToConvert(source);
     object->input_components = ppm.format->samplesPerPixel;
     object->in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     object->data_precision = 8;

@@ -1,5 +1,7 @@
 #include "decode/conversion/targa_reader.h"
 
+#include "decode/conversion/targa_refusal.h"
+#include "decode/declared_rows.h"
 #include "decode/reader_errors.h"
 #include "decode/surface/surface_bitmap.h"
 
@@ -24,17 +26,20 @@ struct TargaHeader {
     std::uint8_t descriptor;
 };
 
-constexpr std::size_t kHeaderSize = 18;
+constexpr std::size_t kHeaderSize = kTargaHeaderSize;
 constexpr std::uint8_t kTopDownBit = 0x20;
 constexpr std::uint8_t kInterlaceBits = 0xC0;
 constexpr std::uint8_t kRepeatPacketBit = 0x80;
 constexpr int kMaxMapLength = 256;
+// The most pixels one run-length packet gives: its byte and one pixel can repeat it 128 times.
+constexpr int kMostPacketPixels = 128;
 
 // Turns one row of pixels as the file stores them into one row of samples.
 using RowRoutine = void (*)(const std::uint8_t* pixels, JSAMPROW out);
 
 struct TargaState {
     TargaHeader header;
+    bool cursor;   // the file looks like a cursor file, which starts the same way
     int pixelSize; // bytes per pixel, 1 to 4
     bool packed;   // run-length coded
     int literalsLeft;
@@ -47,6 +52,7 @@ struct TargaState {
     JSAMPROW pixels;  // one row of pixels as stored
     JSAMPROW row;     // the samples of a top-down picture's row
     JSAMPARRAY image; // a bottom-up picture's rows in file order, null for top-down
+    JDIMENSION rows;  // the rows converted: no more than the file's data can reach
     bool loaded;      // image holds them all
 };
 
@@ -103,25 +109,28 @@ void TwentyFourBitRow(const std::uint8_t* pixels, JSAMPROW out) {
 RowRoutine RoutineOf(int type) {
     const TargaHeader& h = targa.header;
     const std::initializer_list<int> size = {h.width, h.height};
+    const int bits = targa.pixelSize * 8;
     switch (type) {
     case 1:
-        if (targa.pixelSize != 1 || h.mapType != 1)
-            ReaderError(TargaUnsupported);
+        if (targa.pixelSize != 1)
+            RefuseTarga(TargaFault::MappedBits, bits, targa.cursor);
+        if (h.mapType != 1)
+            RefuseTarga(TargaFault::NoMap, 0, targa.cursor);
         ReaderTrace(TargaMappedTrace, size);
         return MappedRow;
     case 2:
         if (targa.pixelSize == 1)
-            ReaderError(TargaUnsupported);
+            RefuseTarga(TargaFault::TrueColourBits, bits, targa.cursor);
         ReaderTrace(TargaColourTrace, size);
         return targa.pixelSize == 2 ? SixteenBitRow : TwentyFourBitRow;
     case 3:
         if (targa.pixelSize != 1)
-            ReaderError(TargaUnsupported);
+            RefuseTarga(TargaFault::GreyBits, bits, targa.cursor);
         targa.grey = true;
         ReaderTrace(TargaGreyTrace, size);
         return GreyRow;
     default:
-        ReaderError(TargaUnsupported);
+        RefuseTarga(TargaFault::ImageType, type, targa.cursor);
     }
 }
 
@@ -130,18 +139,24 @@ void ReadHeader(ByteSource& source) {
     if (!source.ReadAll(bytes, sizeof bytes))
         ReaderError(ReaderInputEnded);
     const TargaHeader& h = targa.header = ParseHeader(bytes);
+    targa.cursor = LooksLikeCursor(bytes, source);
     const int bits = h.bitsPerPixel == 15 ? 16 : h.bitsPerPixel;
     targa.pixelSize = bits / 8;
-    if (h.mapType > 1 || targa.pixelSize < 1 || targa.pixelSize > 4 || bits % 8 != 0 ||
-        (h.descriptor & kInterlaceBits) != 0)
-        ReaderError(TargaUnsupported);
+    if (h.mapType > 1)
+        RefuseTarga(TargaFault::MapType, h.mapType, targa.cursor);
+    if (targa.pixelSize < 1 || targa.pixelSize > 4 || bits % 8 != 0)
+        RefuseTarga(TargaFault::PixelBits, h.bitsPerPixel, targa.cursor);
+    if ((h.descriptor & kInterlaceBits) != 0)
+        RefuseTarga(TargaFault::Interlaced, 0, targa.cursor);
     int type = h.imageType;
     targa.packed = type > 8;
     if (targa.packed)
         type -= 8;
     targa.routine = RoutineOf(type);
-    if (h.width == 0 || h.height == 0)
-        ReaderError(TargaUnsupported);
+    if (h.width == 0)
+        RefuseTarga(TargaFault::NoWidth, 0, targa.cursor);
+    if (h.height == 0)
+        RefuseTarga(TargaFault::NoHeight, 0, targa.cursor);
 }
 
 // Bottom-up pictures are read whole before their first row is delivered.
@@ -153,7 +168,17 @@ void AllocateRows(j_compress_ptr object) {
     if (h.descriptor & kTopDownBit)
         targa.row = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, 1)[0];
     else
-        targa.image = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, h.height);
+        targa.image = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, targa.rows);
+}
+
+// Plain pixel data past the end of the file reads as 255, so a header that declares more
+// than the file holds is converted only as far as its data reaches; run-length data raises
+// its end, so it is bounded only by the most its packets can give.
+JDIMENSION RowsToConvert(const ByteSource& source) {
+    const auto size = static_cast<std::uint64_t>(targa.pixelSize);
+    const std::uint64_t most = targa.packed ? MostPixelsLeft(source, size + 1, kMostPacketPixels)
+                                            : MostPixelsLeft(source, size, 1);
+    return static_cast<JDIMENSION>(RowsToMake(Width(), targa.header.height, most));
 }
 
 // Entries of blue, green, red.
@@ -161,11 +186,15 @@ void ReadColourMap(ByteSource& source) {
     const TargaHeader& h = targa.header;
     if (h.mapLength == 0) {
         if (h.mapType == 1)
-            ReaderError(TargaUnsupported);
+            RefuseTarga(TargaFault::NoMap, 0, targa.cursor);
         return;
     }
-    if (h.mapLength > kMaxMapLength || h.mapFirst != 0 || h.mapEntryBits != 24)
-        ReaderError(TargaBadColourMap);
+    if (h.mapLength > kMaxMapLength)
+        RefuseTarga(TargaFault::MapLength, h.mapLength, targa.cursor);
+    if (h.mapFirst != 0)
+        RefuseTarga(TargaFault::MapFirst, h.mapFirst, targa.cursor);
+    if (h.mapEntryBits != 24)
+        RefuseTarga(TargaFault::MapEntryBits, h.mapEntryBits, targa.cursor);
     std::uint8_t entries[kMaxMapLength][3];
     if (!source.ReadAll(&entries[0][0], std::size_t{h.mapLength} * 3))
         ReaderError(ReaderInputEnded);
@@ -181,12 +210,13 @@ bool Start(j_compress_ptr object, ByteSource& source) {
     const TargaHeader& h = targa.header;
     if (!CheckSurfaceSize(h.width, h.height, 24))
         return false;
-    AllocateRows(object);
     if (!source.Skip(h.idLength))
         ReaderError(ReaderInputEnded);
     ReadColourMap(source);
+    targa.rows = RowsToConvert(source);
+    AllocateRows(object);
     object->image_width = h.width;
-    object->image_height = h.height;
+    object->image_height = targa.rows;
     object->input_components = targa.grey ? 1 : 3;
     object->in_color_space = targa.grey ? JCS_GRAYSCALE : JCS_RGB;
     object->data_precision = 8;
@@ -245,13 +275,12 @@ JSAMPROW NextRow(j_compress_ptr object, ByteSource& source) {
         ReadRow(source, targa.row);
         return targa.row;
     }
-    const JDIMENSION height = targa.header.height;
     if (!targa.loaded) {
-        for (JDIMENSION i = 0; i < height; ++i)
+        for (JDIMENSION i = 0; i < targa.rows; ++i)
             ReadRow(source, targa.image[i]);
         targa.loaded = true;
     }
-    return targa.image[height - 1 - object->next_scanline];
+    return targa.image[targa.rows - 1 - object->next_scanline];
 }
 
 } // namespace

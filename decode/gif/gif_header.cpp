@@ -1,6 +1,7 @@
 #include "decode/gif/gif_header.h"
 
 #include "decode/gif/gif_blocks.h"
+#include "decode/load_failure.h"
 #include "decode/reader_errors.h"
 
 #include <cstring>
@@ -60,6 +61,14 @@ void FindImage(ByteSource& source) {
     }
 }
 
+// A picture without pixels is told as such, before whatever its data may raise.
+void NoteNoPixels(const GifImage& image) {
+    if (image.width == 0)
+        NoteLoadFailure("a GIF picture of width 0");
+    else if (image.height == 0)
+        NoteLoadFailure("a GIF picture of height 0");
+}
+
 } // namespace
 
 void ReadGifHeader(ByteSource& source, GifImage* image) {
@@ -72,6 +81,7 @@ void ReadGifHeader(ByteSource& source, GifImage* image) {
     image->width = U16At(descriptor + 4);
     image->height = U16At(descriptor + 6);
     image->interlaced = descriptor[8] & kInterlaced;
+    NoteNoPixels(*image);
     if (const int local = ReadColourTable(source, descriptor[8], image->colorMap))
         colours = local;
     image->inputCodeSize = ReadGifByte(source);

@@ -1,6 +1,8 @@
 #include "decode/icons/icon_painting.h"
 
+#include "decode/load_failure.h"
 #include "decode/surface/surface_painting.h"
+#include "platform/win_files.h"
 #include "platform/win_shell.h"
 #include "state/shell_state.h"
 #include "state/view_drawing.h"
@@ -15,6 +17,22 @@ bool IsIcon(HICON icon) {
     return icon != nullptr && icon != reinterpret_cast<HICON>(1);
 }
 
+// What a file of this kind that holds no icon is: a program without them, or a file that starts
+// as icon files do (0, 0, 1, 0), as a colour-mapped Targa file without an identifier or a map
+// type can.
+void NoteNoIcons(const char* path) {
+    char start[2] = {};
+    const HFILE file = _lopen(path, OF_READ);
+    if (file != HFILE_ERROR) {
+        _lread(file, start, sizeof start);
+        _lclose(file);
+    }
+    const bool program = start[0] == 'M' && start[1] == 'Z';
+    NoteLoadFailure(program ? "a program file without icons"
+                            : "an icon file without icons, or a colour-mapped Targa file, which "
+                              "this program does not read");
+}
+
 } // namespace
 
 void PaintIcons(const char* path) {
@@ -24,8 +42,11 @@ void PaintIcons(const char* path) {
     // Icons below the pane would be clipped away, so extraction stops there.
     for (UINT i = 0; y < View.PaneRect.bottom; ++i) {
         HICON icon = ExtractIconA(Shell.Instance, path, i);
-        if (!IsIcon(icon))
+        if (!IsIcon(icon)) {
+            if (i == 0)
+                NoteNoIcons(path);
             return;
+        }
         DrawIcon(ViewContext(), x, y, icon);
         DestroyIcon(icon);
         x += kIconCell;

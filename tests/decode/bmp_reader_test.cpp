@@ -368,6 +368,28 @@ TEST_F(BmpReader, AShortFileShowsTheRowsItHoldsAndLeavesTheRestAsTheNewBitmapHol
     }
 }
 
+// A header that declares far more rows than the file holds gets a surface only as far as its
+// data reaches: the rows it holds and the one it ends in.
+TEST_F(BmpReader, AHeaderThatDeclaresMoreThanTheFileHoldsGetsOnlyTheRowsItsDataReaches) {
+    const Values held = {std::vector<std::uint32_t>(600, 1), std::vector<std::uint32_t>(600, 2),
+                         std::vector<std::uint32_t>(600, 3)};
+    // The row the data ends in, half of it there.
+    const auto half = [](std::uint32_t index) {
+        std::vector<std::uint32_t> row(600, 0);
+        std::fill(row.begin(), row.begin() + 300, index);
+        return row;
+    };
+    for (const int height : {3, -3}) {
+        Bmp bmp{.width = 600, .height = height * 3333, .bits = 8, .colorsUsed = 4};
+        bmp.colors = Colors(4);
+        bmp.pixels = Rows(held, 8, height < 0).substr(0, 1500); // two rows and a half
+        const Values expected =
+            height > 0 ? Values{half(1), held[1], held[2]} : Values{held[0], held[1], half(3)};
+        const std::string name = height > 0 ? "liesup.bmp" : "liesdown.bmp";
+        EXPECT_EQ(Shown(name, bmp), Indexed(expected, bmp.colors)) << name;
+    }
+}
+
 struct RefusalCase {
     const char* name;
     Bmp bmp;
@@ -399,9 +421,7 @@ TEST_F(BmpReader, AHeaderThatLiesIsRefusedBeforeAnythingIsMade) {
          "the pixel data offset 54 lies inside the headers"},
         {"colours.bmp", Small({.bits = 4, .colorsUsed = 17}),
          "17 colours, more than 4 bits per pixel index"},
-        {"form.bmp", Small({.headerSize = 66}),
-         "a bitmap header of 66 bytes, which no BMP "
-         "version has"},
+        {"form.bmp", Small({.headerSize = 66}), "not a BMP picture: its header size is 66 bytes"},
         {"deep.bmp", Small({.bits = 64}),
          "64 bits per pixel with no compression, which this "
          "reader does not decode"},

@@ -6,6 +6,7 @@
 #include "decode/conversion/jpeg_conversion.h"
 #include "decode/jpeg/decode_control.h"
 #include "decode/jpeg/jpeg_errors.h"
+#include "decode/load_failure.h"
 #include "state/shell_state.h"
 #include "tests/decode/reader_fixture.h"
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace conversion_test {
@@ -39,6 +41,17 @@ inline std::string Bytes(std::initializer_list<int> values) {
     return bytes;
 }
 
+// The width and height in the SOF0 header of a JPEG stream; 0 x 0 without one.
+inline std::pair<int, int> FrameSize(const std::string& jpeg) {
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame == std::string::npos || frame + 9 > jpeg.size())
+        return {0, 0};
+    const auto u16 = [&jpeg](std::size_t at) {
+        return static_cast<std::uint8_t>(jpeg[at]) << 8 | static_cast<std::uint8_t>(jpeg[at + 1]);
+    };
+    return {u16(frame + 7), u16(frame + 5)};
+}
+
 // A file and the samples its reader must deliver.
 struct Decoding {
     const char* what;
@@ -46,11 +59,13 @@ struct Decoding {
     jpeg_test::Samples expected;
 };
 
-// A file its reader refuses, and the one message the user sees.
+// A file its reader refuses, the one message the user sees and, when given, the reason the
+// load gives in words (for the picture dump).
 struct Refusal {
     const char* what;
     std::string bytes;
     const char* message;
+    const char* reason = nullptr;
 };
 
 } // namespace conversion_test
@@ -85,9 +100,13 @@ class ConversionTest : public ReaderTest {
     void ExpectRefused(std::span<const conversion_test::Refusal> cases, const std::string& name,
                        std::int32_t kind) {
         for (const conversion_test::Refusal& c : cases) {
+            ForgetLoadFailure(); // as each load does
             EXPECT_FALSE(Convert(name, c.bytes, kind)) << c.what;
             EXPECT_EQ(NewBoxTexts(), std::vector<std::string>{c.message}) << c.what;
             EXPECT_EQ(TempJpeg(), "") << c.what;
+            if (c.reason) {
+                EXPECT_EQ(LoadFailure(), c.reason) << c.what;
+            }
         }
     }
 

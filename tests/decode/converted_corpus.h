@@ -11,10 +11,10 @@
 //
 // converted: the file through its format's reader, whatever identification says.
 // kCjpegStream: the temporary file holds the very JPEG stream cjpeg writes at those settings.
-// Otherwise the reader's message, for a file cjpeg refuses as well: kNotPpm for PBM and PNG
-// data; kBadMap for colour maps of 15 or 16 bits or not starting at index 0 (cjpeg:
-// "Unsupported Targa colormap format"); kUnsupported for grey pictures of 16 bits (grey with
-// alpha) and the fuzzed headers of image-rs/regression (cjpeg: "Invalid or unsupported Targa
+// Otherwise the reason the load gives, for a file cjpeg refuses as well: kNotPpm for PBM and
+// PNG data; kMap15, kMap16 and a first entry other than 0 for colour maps (cjpeg: "Unsupported
+// Targa colormap format"); kGrey16 for grey pictures of 16 bits (grey with alpha) and what was
+// found in the fuzzed headers of image-rs/regression (cjpeg: "Invalid or unsupported Targa
 // file"); kEnded for files that end inside their header.
 #pragma once
 
@@ -33,9 +33,14 @@ inline constexpr const char kNoKind[] =
 inline constexpr const char kEnded[] = "Premature end of input file";
 inline constexpr const char kNotPpm[] =
     "Not a PPM or PGM file, or its width, height or maximum value is out of range";
-inline constexpr const char kUnsupported[] =
-    "The Targa file is of a kind this program does not read";
-inline constexpr const char kBadMap[] = "The Targa file's colour map is not one this program reads";
+inline constexpr const char kMap15[] =
+    "a Targa colour map of 15-bit entries, which this program does not read";
+inline constexpr const char kMap16[] =
+    "a Targa colour map of 16-bit entries, which this program does not read";
+inline constexpr const char kGrey16[] =
+    "a grey Targa file of 16 bits per pixel, which this program does not read";
+inline constexpr const char kInterlaced[] =
+    "an interlaced Targa file, which this program does not read";
 
 struct CorpusPicture {
     const char* file; // under ../shared/corpus
@@ -89,45 +94,50 @@ inline constexpr CorpusPicture kPictures[] = {
     {"tga/generated-im/im_rose_cmap_raw.tga", kNoKind, kCjpegStream},
     {"tga/generated-im/im_rose_cmap_rle.tga", kNoKind, kCjpegStream},
     {"tga/generated-netpbm/netpbm_granite_grey_rle.tga", kNoKind, kCjpegStream},
-    {"tga/generated-netpbm/netpbm_rose_cmap16_raw.tga", kNoKind, kBadMap},
+    {"tga/generated-netpbm/netpbm_rose_cmap16_raw.tga", kNoKind, kMap15},
     {"tga/generated-netpbm/netpbm_rose_cmap_raw.tga", kNoKind, kCjpegStream},
     {"tga/generated-netpbm/netpbm_rose_cmap_rle.tga", kNoKind, kCjpegStream},
     {"tga/generated-netpbm/netpbm_rose_odd_24_raw.tga", kNoKind, kCjpegStream},
     {"tga/generated-netpbm/netpbm_rose_odd_24_rle.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/encoding/black_white.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/b5-attrib.tga", kShown, kCjpegStream},
-    {"tga/image-rs/images/tga/testsuite/b5-cmap.tga", kNoKind, kBadMap},
+    {"tga/image-rs/images/tga/testsuite/b5-cmap.tga", kNoKind, kMap15},
     {"tga/image-rs/images/tga/testsuite/b5-noattrib.tga", kShown, kCjpegStream},
-    {"tga/image-rs/images/tga/testsuite/b5-unused-cmap.tga", kNoKind, kBadMap},
+    {"tga/image-rs/images/tga/testsuite/b5-unused-cmap.tga", kNoKind, kMap15},
     {"tga/image-rs/images/tga/testsuite/bottom_left.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/bottom_right.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/cbw8.tga", kNoKind, kCjpegStream},
-    {"tga/image-rs/images/tga/testsuite/ccm8.tga", kNoKind, kBadMap},
-    {"tga/image-rs/images/tga/testsuite/cmap_offset.tga", kNoKind, kBadMap},
+    {"tga/image-rs/images/tga/testsuite/ccm8.tga", kNoKind, kMap16},
+    {"tga/image-rs/images/tga/testsuite/cmap_offset.tga", kNoKind,
+     "a Targa colour map starting at entry 39, which this program does not read"},
     {"tga/image-rs/images/tga/testsuite/ctc24.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/top_left.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/top_right.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/ubw8.tga", kNoKind, kCjpegStream},
-    {"tga/image-rs/images/tga/testsuite/ucm8.tga", kNoKind, kBadMap},
+    {"tga/image-rs/images/tga/testsuite/ucm8.tga", kNoKind, kMap16},
     {"tga/image-rs/images/tga/testsuite/utc16.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/utc24.tga", kNoKind, kCjpegStream},
     {"tga/image-rs/images/tga/testsuite/utc32.tga", kNoKind, kCjpegStream},
-    {"tga/image-rs/regression/tga/bad-color-map.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/flip-zero-height.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/flip-zero-height2.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/orientation-zero-width.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/overfull-image.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/sixteen-bit-gray-colormap.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/sixteen-bit-gray-colormap2.tga", kNoKind, kUnsupported},
-    {"tga/image-rs/regression/tga/slice-copy-length.tga", kNoKind, kUnsupported},
+    {"tga/image-rs/regression/tga/bad-color-map.tga", kNoKind, kInterlaced},
+    {"tga/image-rs/regression/tga/flip-zero-height.tga", kNoKind,
+     "a Targa file of colour map type 2, which this program does not read"},
+    {"tga/image-rs/regression/tga/flip-zero-height2.tga", kNoKind,
+     "a Targa file of colour map type 218, which this program does not read"},
+    {"tga/image-rs/regression/tga/orientation-zero-width.tga", kNoKind,
+     "a Targa file of image type 0, which this program does not read"},
+    {"tga/image-rs/regression/tga/overfull-image.tga", kNoKind, kInterlaced},
+    {"tga/image-rs/regression/tga/sixteen-bit-gray-colormap.tga", kNoKind, kInterlaced},
+    {"tga/image-rs/regression/tga/sixteen-bit-gray-colormap2.tga", kNoKind, kInterlaced},
+    {"tga/image-rs/regression/tga/slice-copy-length.tga", kNoKind,
+     "a colour-mapped Targa file without a colour map, which this program does not read"},
     {"tga/pillow/200x32_p_bl_raw_origin.tga", kNoKind, kCjpegStream},
     {"tga/pillow/cross_scan_line.tga", kNoKind, kCjpegStream},
     // The last literal packet runs past the end of the file; its missing pixel bytes read as
     // 255, as in plain data, so the picture converts whole; cjpeg stops with "Premature end of
     // input file" where it reads them.
     {"tga/pillow/cross_scan_line_truncated.tga", kNoKind, kOursOnly},
-    {"tga/pillow/la.tga", kNoKind, kUnsupported},
-    {"tga/pillow/p_16.tga", kNoKind, kBadMap},
+    {"tga/pillow/la.tga", kNoKind, kGrey16},
+    {"tga/pillow/p_16.tga", kNoKind, kMap16},
     {"tga/pillow/p_8.tga", kNoKind, kEnded}, // the header alone
     {"tga/pillow/rgb32rle.tga", kNoKind, kCjpegStream},
     {"tga/pillow/rgb32rle_bottom_right.tga", kNoKind, kCjpegStream},
@@ -141,10 +151,10 @@ inline constexpr CorpusPicture kPictures[] = {
     {"tga/pillow/tga/common/200x32_l_bl_rle.tga", kNoKind, kCjpegStream},
     {"tga/pillow/tga/common/200x32_l_tl_raw.tga", kNoKind, kCjpegStream},
     {"tga/pillow/tga/common/200x32_l_tl_rle.tga", kNoKind, kCjpegStream},
-    {"tga/pillow/tga/common/200x32_la_bl_raw.tga", kNoKind, kUnsupported},
-    {"tga/pillow/tga/common/200x32_la_bl_rle.tga", kNoKind, kUnsupported},
-    {"tga/pillow/tga/common/200x32_la_tl_raw.tga", kNoKind, kUnsupported},
-    {"tga/pillow/tga/common/200x32_la_tl_rle.tga", kNoKind, kUnsupported},
+    {"tga/pillow/tga/common/200x32_la_bl_raw.tga", kNoKind, kGrey16},
+    {"tga/pillow/tga/common/200x32_la_bl_rle.tga", kNoKind, kGrey16},
+    {"tga/pillow/tga/common/200x32_la_tl_raw.tga", kNoKind, kGrey16},
+    {"tga/pillow/tga/common/200x32_la_tl_rle.tga", kNoKind, kGrey16},
     {"tga/pillow/tga/common/200x32_p_bl_raw.tga", kNoKind, kCjpegStream},
     {"tga/pillow/tga/common/200x32_p_bl_rle.tga", kNoKind, kCjpegStream},
     {"tga/pillow/tga/common/200x32_p_tl_raw.tga", kNoKind, kCjpegStream},

@@ -1,15 +1,18 @@
 // The PPM/PGM reader: text and raw samples, one and two bytes, the rescaling to 0 ... 255,
 // comments and white space in the header, and the errors with their one message each.
 #include "catalog/file_kind.h"
+#include "decode/load_failure.h"
 #include "tests/decode/conversion_fixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using conversion_test::Bytes;
 using conversion_test::Decoding;
+using conversion_test::FrameSize;
 using conversion_test::Grey;
 using conversion_test::Refusal;
 using conversion_test::Rgb;
@@ -62,6 +65,31 @@ TEST_F(PpmReader, AFileItCannotReadGivesOneMessageAndNoPicture) {
         {"the text samples end", "P3 1 1 255 1 2", ended},
     };
     ExpectRefused(cases, "pic.ppm", KindPpm);
+}
+
+// A file that ends long before its header's picture is converted only up to the row it ends
+// in, with its one message: a raw pixel takes its bytes, a text one at least two a sample.
+TEST_F(PpmReader, AHeaderThatDeclaresMoreThanTheFileHoldsGivesOnlyTheRowsItsDataReaches) {
+    std::string raw = "P6 6000 20000 255\n";
+    for (int i = 0; i < 6000 * 3 * 32 + 5; ++i)
+        raw.push_back(static_cast<char>(i * 7 % 251));
+    std::string text = "P2 2000 20000 9\n";
+    for (int i = 0; i < 2000 * 40; ++i)
+        text += std::to_string(i * 7 % 10) + " ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::pair<int, int> size;
+    } cases[] = {
+        {"raw: 32 rows and 5 bytes", raw, {6000, 33}},
+        {"text: 40 rows of one-digit samples", text, {2000, 41}},
+    };
+    for (const auto& c : cases) {
+        ForgetLoadFailure(); // as each load does
+        EXPECT_TRUE(Convert("pic.ppm", c.bytes, KindPpm)) << c.what;
+        EXPECT_EQ(NewBoxTexts(), std::vector<std::string>{"Premature end of input file"}) << c.what;
+        EXPECT_EQ(FrameSize(TempJpeg()), c.size) << c.what;
+    }
 }
 
 TEST_F(PpmReader, AGreyFileShowsGreyThroughTheLoadDispatcher) {

@@ -11,6 +11,7 @@ namespace {
 
 using conversion_test::Bytes;
 using conversion_test::Decoding;
+using conversion_test::FrameSize;
 using conversion_test::Grey;
 using conversion_test::Refusal;
 using conversion_test::Rgb;
@@ -113,36 +114,104 @@ TEST_F(TargaReader, EachKindOfPixelGivesItsSamples) {
     ExpectConverted(cases, "pic.tga", KindTarga);
 }
 
+// Samples of a width x height picture: the given ones first, the rest 255.
+std::vector<std::uint8_t> Filled(int width, int height, std::vector<std::uint8_t> first) {
+    first.resize(static_cast<std::size_t>(width) * height * 3, 255);
+    return first;
+}
+
+// A header that declares far more than its file holds is converted only up to the row its
+// data ends in, so that what the conversion costs follows the file.
+TEST_F(TargaReader, AHeaderThatDeclaresMoreThanTheFileHoldsGivesOnlyTheRowsItsDataReaches) {
+    std::string bottomRow;
+    for (int i = 0; i < 600 * 3; ++i)
+        bottomRow.push_back(static_cast<char>(i % 250));
+    std::vector<std::uint8_t> twoRows = Filled(600, 1, {9, 8, 7});
+    for (int x = 0; x < 600; ++x)
+        for (int k = 2; k >= 0; --k)
+            twoRows.push_back(static_cast<std::uint8_t>((3 * x + k) % 250));
+    const Decoding cases[] = {
+        {"29 bytes declaring 7432 x 37969 at 16 bits",
+         TargaFile{.width = 7432,
+                   .height = 37969,
+                   .bits = 16,
+                   .descriptor = 0,
+                   .data = Bytes({0, 0x7C, 0, 0x7C, 0, 0x7C, 0, 0x7C, 0, 0x7C, 0})}
+             .Bytes(),
+         Rgb(7432, 1,
+             Filled(7432, 1,
+                    {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 197, 0}))},
+        {"27 bytes declaring 65500 x 5400 at 24 bits",
+         TargaFile{.width = 65500, .height = 5400, .data = Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9})}
+             .Bytes(),
+         Rgb(65500, 1, Filled(65500, 1, {3, 2, 1, 6, 5, 4, 9, 8, 7}))},
+        {"bottom-up: the rows it holds are the picture's bottom rows",
+         TargaFile{.width = 600, .height = 1000, .descriptor = 0, .data = bottomRow + "\7\10\11"}
+             .Bytes(),
+         Rgb(600, 2, twoRows)},
+    };
+    ExpectConverted(cases, "pic.tga", KindTarga);
+}
+
+// Run-length data ends with its message; the picture has no more rows than its packets could
+// give, each of its bytes 128 pixels at most.
+TEST_F(TargaReader, ARunLengthFileThatEndsEarlyGivesNoMoreRowsThanItsPacketsCan) {
+    TargaFile file{.type = 10, .width = 6000, .height = 20000};
+    for (int packet = 0; packet < 1500; ++packet) // 128 pixels each: 32 rows
+        file.data += Bytes({0xFF, packet % 256, packet / 7 % 256, 255 - packet % 256});
+    EXPECT_TRUE(Convert("runs.tga", file.Bytes(), KindTarga));
+    EXPECT_EQ(NewBoxTexts(), std::vector<std::string>{"Premature end of input file"});
+    EXPECT_EQ(FrameSize(TempJpeg()), std::make_pair(6000, 33))
+        << "the 32 rows the packets give, and the one they end in";
+}
+
+// The box keeps the reader's message; the load's reason says what was found.
 TEST_F(TargaReader, AFileItCannotReadGivesOneMessageAndNoPicture) {
     const char* unsupported = "The Targa file is of a kind this program does not read";
     const char* badMap = "The Targa file's colour map is not one this program reads";
     const char* ended = "Premature end of input file";
     const std::string map(6, '\0');
+    // A cursor file: its directory of one 32 x 32 entry, the image right after it.
+    const std::string cursor =
+        Bytes({0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 7, 0, 0x30, 1, 0, 0, 22, 0, 0, 0}) +
+        std::string(40, '\0');
     const Refusal cases[] = {
-        {"colour map type 2", TargaFile{.mapType = 2}.Bytes(), unsupported},
-        {"12 bits per pixel", TargaFile{.bits = 12}.Bytes(), unsupported},
-        {"40 bits per pixel", TargaFile{.bits = 40}.Bytes(), unsupported},
-        {"interlaced", TargaFile{.descriptor = 0x40}.Bytes(), unsupported},
-        {"image type 4", TargaFile{.type = 4}.Bytes(), unsupported},
-        {"true colour of 8 bits", TargaFile{.bits = 8}.Bytes(), unsupported},
-        {"grey of 16 bits", TargaFile{.type = 3, .bits = 16}.Bytes(), unsupported},
+        {"colour map type 2", TargaFile{.mapType = 2}.Bytes(), unsupported,
+         "a Targa file of colour map type 2, which this program does not read"},
+        {"12 bits per pixel", TargaFile{.bits = 12}.Bytes(), unsupported,
+         "a Targa file of 12 bits per pixel, which this program does not read"},
+        {"40 bits per pixel", TargaFile{.bits = 40}.Bytes(), unsupported,
+         "a Targa file of 40 bits per pixel, which this program does not read"},
+        {"interlaced", TargaFile{.descriptor = 0x40}.Bytes(), unsupported,
+         "an interlaced Targa file, which this program does not read"},
+        {"image type 4", TargaFile{.type = 4}.Bytes(), unsupported,
+         "a Targa file of image type 4, which this program does not read"},
+        {"true colour of 8 bits", TargaFile{.bits = 8}.Bytes(), unsupported,
+         "a true-colour Targa file of 8 bits per pixel, which this program does not read"},
+        {"grey of 16 bits", TargaFile{.type = 3, .bits = 16}.Bytes(), unsupported,
+         "a grey Targa file of 16 bits per pixel, which this program does not read"},
         {"mapped with 16-bit indices",
          TargaFile{.type = 1, .bits = 16, .mapType = 1, .mapLength = 2, .mapBits = 24, .map = map}
              .Bytes(),
-         unsupported},
-        {"mapped without a map", TargaFile{.type = 1, .bits = 8, .mapType = 1}.Bytes(),
-         unsupported},
+         unsupported,
+         "a colour-mapped Targa file of 16 bits per pixel, which this program does not read"},
+        {"mapped without a map", TargaFile{.type = 1, .bits = 8, .mapType = 1}.Bytes(), unsupported,
+         "a colour-mapped Targa file without a colour map, which this program does not read"},
         {"mapped with colour map type 0",
          TargaFile{.type = 1, .bits = 8, .mapLength = 2, .mapBits = 24, .map = map}.Bytes(),
-         unsupported},
-        {"width 0", TargaFile{.width = 0}.Bytes(), unsupported},
+         unsupported,
+         "a colour-mapped Targa file without a colour map, which this program does not read"},
+        {"width 0", TargaFile{.width = 0}.Bytes(), unsupported, "a Targa picture of width 0"},
+        {"height 0", TargaFile{.height = 0}.Bytes(), unsupported, "a Targa picture of height 0"},
+        {"a cursor file", cursor, unsupported, "a cursor file, which this program does not read"},
         {"a map of 257 entries", TargaFile{.mapType = 1, .mapLength = 257, .mapBits = 24}.Bytes(),
-         badMap},
+         badMap, "a Targa colour map of 257 entries, which this program does not read"},
         {"a map from index 1",
-         TargaFile{.mapType = 1, .mapFirst = 1, .mapLength = 2, .mapBits = 24}.Bytes(), badMap},
+         TargaFile{.mapType = 1, .mapFirst = 1, .mapLength = 2, .mapBits = 24}.Bytes(), badMap,
+         "a Targa colour map starting at entry 1, which this program does not read"},
         {"a map of 16-bit entries", TargaFile{.mapType = 1, .mapLength = 2, .mapBits = 16}.Bytes(),
-         badMap},
-        {"a header of 17 bytes", TargaFile{}.Bytes().substr(0, 17), ended},
+         badMap, "a Targa colour map of 16-bit entries, which this program does not read"},
+        {"a header of 17 bytes", TargaFile{}.Bytes().substr(0, 17), ended, ended},
         {"an identifier cut short", TargaFile{.id = "name"}.Bytes().substr(0, 20), ended},
         {"a colour map cut short",
          TargaFile{.mapLength = 2, .mapBits = 24, .map = map}.Bytes().substr(0, 22), ended},

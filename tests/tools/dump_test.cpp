@@ -55,6 +55,13 @@ struct Refusal {
     const char* reason;
 };
 
+// A cursor file's header and its directory of one 32 x 32 entry, the image right after it.
+std::string Cursor() {
+    const char bytes[] = {0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 7, 0, 0x30, 1, 0, 0, 22, 0, 0, 0};
+    return std::string(bytes, sizeof bytes) + std::string(40, '\0');
+}
+
+// The reason says what was found in the file, not what a reader's message box says.
 TEST_F(Dump, AFileThatShowsNoPictureGivesItsReasonInOneLine) {
     const std::string jpeg = Compress(MakeSamples(4, 4, 3));
     const Refusal cases[] = {
@@ -66,7 +73,17 @@ TEST_F(Dump, AFileThatShowsNoPictureGivesItsReasonInOneLine) {
         {"huge.jpg", Resized(jpeg, 65000, 65000),
          "the picture's 65000 x 65000 pixels are more than the display surface holds"},
         {"icons.ico", std::string("\0\0\1\0", 4),
-         "an executable or icon file: the program shows its icons, not a picture"},
+         "an icon file without icons, or a colour-mapped Targa file, which this program does "
+         "not read"},
+        {"mapped.tga", std::string("\0\0\1\0\0\2\0\30\0\0\0\0\2\0\1\0\10\40", 18),
+         "an icon file without icons, or a colour-mapped Targa file, which this program does "
+         "not read"},
+        {"noicons.exe", "MZ", "a program file without icons"},
+        {"arrow.cur", Cursor(), "a cursor file, which this program does not read"},
+        {"notes.bmp", "BMi is a text file that starts with BM\n",
+         "not a BMP picture: its header size is 1701603686 bytes"},
+        {"flat.gif", std::string("GIF89a\4\0\0\0\0\0\0,\0\0\0\0\4\0\0\0\0", 23),
+         "a GIF picture of height 0"},
         {"song.mid", "MThd", "a kind of picture the program has no reader for"},
     };
     ASSERT_EQ(mkdir(Host("folder").c_str(), 0700), 0);

@@ -96,9 +96,10 @@ const std::map<std::string, Expected> kNotExact = {
     {"image-rs/regression/gif/zero-loop-count.gif",
      {Outcome::Refused, "Premature end of input file"}},
     // Image descriptors of 65535 x 1321 and 0 x 1321 followed by the byte 0x8F where the
-    // code size belongs, and no data; ImageMagick refuses both.
+    // code size belongs, and no data; ImageMagick refuses both. A picture of no pixels is told
+    // as such before its code size.
     {"pillow/decompression_bomb.gif", {Outcome::Refused, kBadCodeSize}},
-    {"pillow/zero_width.gif", {Outcome::Refused, kBadCodeSize}},
+    {"pillow/zero_width.gif", {Outcome::Refused, "a GIF picture of width 0"}},
 };
 
 struct Result {
