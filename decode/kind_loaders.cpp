@@ -7,6 +7,7 @@
 #include "decode/icons/icon_painting.h"
 #include "decode/jpeg/jpeg_errors.h"
 #include "decode/jpeg/jpeg_reader.h"
+#include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
@@ -22,6 +23,29 @@ void ShowNothing(const char*, bool) {
 void ShowIcons(const char* path, bool) {
     PaintIcons(path);
 }
+// A reader of the program's own format on the file, into the surface; a file it refuses or
+// that cannot be opened leaves no picture, and its reason noted.
+void LoadRead(const char* path, bool displayNow, PictureReader reader) {
+    RowSink sink(displayNow);
+    ByteSource file;
+    ReadResult result;
+    if (file.Open(path))
+        result = reader(file, sink);
+    else
+        result.reason = "the file cannot be opened";
+    if (result.HoldsPicture()) {
+        sink.Show();
+        return;
+    }
+    if (!result.reason.empty())
+        NoteLoadFailure(result.reason);
+    sink.ShowNothing();
+}
+
+void LoadBmp(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadBmp);
+}
+
 void LoadPcx(const char* path, bool) {
     ReadPcx(path);
 }
@@ -50,7 +74,7 @@ constexpr KindLoader kLoaders[] = {
     {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
     {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
     {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
-    {KindGif, ReadGif, true},          {KindBmp, ReadBmp, true},
+    {KindGif, ReadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
 };
 

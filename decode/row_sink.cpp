@@ -6,20 +6,6 @@
 #include "decode/surface/surface_placement.h"
 #include "state/view_state.h"
 
-#include <algorithm>
-#include <cstring>
-
-bool RowSink::Begin(std::int32_t width, std::int32_t height, int bitsPerPixel) {
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = static_cast<WORD>(bitsPerPixel);
-    header.biCompression = BI_RGB;
-    return Begin(header);
-}
-
 bool RowSink::Begin(const BITMAPINFOHEADER& header) {
     stride_ = 0;
     rows_ = 0;
@@ -56,12 +42,6 @@ std::span<std::uint8_t> RowSink::Row(std::int32_t r) {
     if (r < 0 || r >= rows_)
         return {};
     return {Surface.bits + stride_ * static_cast<std::size_t>(rows_ - 1 - r), stride_};
-}
-
-void RowSink::Put(std::int32_t r, std::span<const std::uint8_t> bytes) {
-    const std::span<std::uint8_t> row = Row(r);
-    if (!row.empty())
-        std::memcpy(row.data(), bytes.data(), std::min(row.size(), bytes.size()));
 }
 
 std::span<std::uint8_t> RowSink::Pixels() {

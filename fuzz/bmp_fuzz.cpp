@@ -1,14 +1,14 @@
-// Any bytes as a BMP file, read by the BMP reader for a caller that draws the surface itself
-// and as the view's paint.
+// Any bytes as a BMP file, read from memory into a picture of its own.
 #include "decode/bmp/bmp_reader.h"
-#include "fuzz/picture_file.h"
+#include "decode/memory_picture.h"
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const char* name = FuzzPictureFile(data, size);
-    ReadBmp(name, false);
-    ReadBmp(name, true);
+    ByteSource bytes;
+    bytes.OpenBytes({data, size});
+    MemoryPicture picture;
+    ReadBmp(bytes, picture);
     return 0;
 }

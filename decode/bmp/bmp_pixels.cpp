@@ -62,20 +62,20 @@ void ScaleBitFields(const std::uint8_t* in, int bits, std::span<std::uint8_t> ou
 
 } // namespace
 
-void ReadPlainPixels(ByteSource& file, const BmpLayout& l, RowSink& sink) {
+void ReadPlainPixels(ByteSource& file, const BmpLayout& l, PictureTarget& target) {
     if (!l.topDown) {
-        const std::span<std::uint8_t> all = sink.Pixels();
+        const std::span<std::uint8_t> all = target.Pixels();
         file.Read(all.data(), all.size());
         return;
     }
     for (std::int32_t r = 0;; ++r) {
-        const std::span<std::uint8_t> row = sink.Row(r);
+        const std::span<std::uint8_t> row = target.Row(r);
         if (row.empty() || file.Read(row.data(), row.size()) < row.size())
             return;
     }
 }
 
-void ReadConvertedPixels(ByteSource& file, const BmpLayout& l, RowSink& sink) {
+void ReadConvertedPixels(ByteSource& file, const BmpLayout& l, PictureTarget& target) {
     const std::int32_t width = l.surface.biWidth;
     fileRow.assign(static_cast<std::size_t>(SurfaceStride(width, l.fileBits)), 0);
     for (int i = 0; i < 3; ++i)
@@ -85,7 +85,7 @@ void ReadConvertedPixels(ByteSource& file, const BmpLayout& l, RowSink& sink) {
         if (got == 0)
             return;
         std::fill(fileRow.begin() + static_cast<std::ptrdiff_t>(got), fileRow.end(), 0);
-        const std::span<std::uint8_t> out = sink.Row(l.PictureRow(y));
+        const std::span<std::uint8_t> out = target.Row(l.PictureRow(y));
         if (out.empty())
             return;
         if (l.pixels == BmpPixels::TwoBit)

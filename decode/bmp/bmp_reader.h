@@ -1,5 +1,7 @@
-// The BMP reader: a Windows bitmap file into a surface of the file's own depth.
+// The BMP reader: a Windows bitmap file into a picture of the file's own depth.
 #pragma once
 
-// Draws into the view pane when displayNow is set.
-void ReadBmp(const char* path, bool displayNow);
+#include "decode/picture_reader.h"
+
+// A file this reader refuses gives no picture and the reason; it raises no message.
+ReadResult ReadBmp(ByteSource& file, PictureTarget& target);

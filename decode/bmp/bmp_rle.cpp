@@ -9,10 +9,10 @@ constexpr std::uint8_t kEndOfLine = 0, kEndOfPicture = 1, kMove = 2;
 
 // Where the decode writes: column x of the file's row y.
 struct RlePen {
-    RlePen(const BmpLayout& l, RowSink& s) : layout(l), sink(s) { MoveTo(0, 0); }
+    RlePen(const BmpLayout& l, PictureTarget& s) : layout(l), target(s) { MoveTo(0, 0); }
 
     const BmpLayout& layout;
-    RowSink& sink;
+    PictureTarget& target;
     bool fourBit = layout.pixels == BmpPixels::Rle4;
     std::int64_t x = 0;
     std::int64_t y = 0;
@@ -21,7 +21,7 @@ struct RlePen {
     void MoveTo(std::int64_t column, std::int64_t fileRow) {
         x = column;
         y = fileRow;
-        row = y < layout.rows ? sink.Row(layout.PictureRow(y)) : std::span<std::uint8_t>{};
+        row = y < layout.rows ? target.Row(layout.PictureRow(y)) : std::span<std::uint8_t>{};
     }
     bool InPicture() const { return y < layout.rows; }
 
@@ -86,8 +86,8 @@ bool Escape(ByteSource& file, RlePen& pen, std::uint8_t code) {
 
 } // namespace
 
-void ReadRlePixels(ByteSource& file, const BmpLayout& layout, RowSink& sink) {
-    RlePen pen(layout, sink);
+void ReadRlePixels(ByteSource& file, const BmpLayout& layout, PictureTarget& target) {
+    RlePen pen(layout, target);
     std::uint8_t count = 0, value = 0;
     while (pen.InPicture() && file.ReadByte(&count) && file.ReadByte(&value)) {
         if (count > 0)

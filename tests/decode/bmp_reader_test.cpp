@@ -1,4 +1,6 @@
+#include "catalog/file_kind.h"
 #include "decode/bmp/bmp_reader.h"
+#include "decode/kind_loaders.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 #include "tests/decode/bmp_file.h"
@@ -459,7 +461,7 @@ TEST_F(BmpReader, AHeaderThatLiesIsRefusedBeforeAnythingIsMade) {
 }
 
 TEST_F(BmpReader, AFileGoneWhenTheReadStartsShowsTheEmptyPane) {
-    ReadBmp("gone.bmp", true);
+    LoaderOf(KindBmp)->load("gone.bmp", true);
     EXPECT_EQ(LoadFailure(), "the file cannot be opened");
     EXPECT_EQ(Surface.bitmap, nullptr);
     EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 200, 150), kLightGrey);

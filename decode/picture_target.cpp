@@ -1,0 +1,21 @@
+#include "decode/picture_target.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool PictureTarget::Begin(std::int32_t width, std::int32_t height, int bitsPerPixel) {
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bitsPerPixel);
+    header.biCompression = BI_RGB;
+    return Begin(header);
+}
+
+void PictureTarget::Put(std::int32_t r, std::span<const std::uint8_t> bytes) {
+    const std::span<std::uint8_t> row = Row(r);
+    if (!row.empty())
+        std::memcpy(row.data(), bytes.data(), std::min(row.size(), bytes.size()));
+}

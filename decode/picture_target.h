@@ -1,0 +1,34 @@
+// Where a picture reader puts what it reads: the picture's header, its colours and its rows.
+// The display surface is one target (decode/row_sink.h); a picture in memory of its own is
+// another (decode/memory_picture.h), for callers that want the pixels and nothing else. Every
+// row is bounded by the picture's real size, so a reader that miscounts can drop rows, never
+// write outside them.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <cstdint>
+#include <span>
+
+class PictureTarget {
+  public:
+    virtual ~PictureTarget() = default;
+
+    // Makes room for the picture header describes, 1 to 32 bits per pixel, rows bottom-up
+    // whatever the sign of its height (a reader of a top-down file puts its first row at
+    // picture row 0). False when its size is refused or no memory can be had: the target then
+    // holds no picture and every row is dropped.
+    virtual bool Begin(const BITMAPINFOHEADER& header) = 0;
+    // The same for a width x height picture, the other header fields at their start values.
+    bool Begin(std::int32_t width, std::int32_t height, int bitsPerPixel);
+
+    // The colours of an indexed picture: count entries of red, green, blue.
+    virtual void Palette(const std::uint8_t* rgb, int count) = 0;
+
+    // Picture row r (0 = top): its bytes, padding included; empty outside the picture.
+    virtual std::span<std::uint8_t> Row(std::int32_t r) = 0;
+    // Copies bytes into row r, at most the row's length; a row outside the picture is dropped.
+    void Put(std::int32_t r, std::span<const std::uint8_t> bytes);
+    // The whole pixel memory, the bottom row first, rows padded to 4 bytes.
+    virtual std::span<std::uint8_t> Pixels() = 0;
+};
