@@ -1,6 +1,7 @@
 #include "platform/files/replacement_file.h"
 
 #include "platform/files/path_resolve.h"
+#include "platform/files/replacement_leftovers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -69,11 +70,13 @@ std::unique_ptr<ReplacementFile> OpenReplacement(const char* path) {
     if (!ExactHostPath(path, &host) || (lstat(host.c_str(), &st) == 0 &&
                                         (!S_ISREG(st.st_mode) || access(host.c_str(), W_OK) != 0)))
         return nullptr;
+    RemoveStaleReplacements(host);
     auto file = std::make_unique<ReplacementFile>(host, 0666);
     return file->Descriptor() >= 0 ? std::move(file) : nullptr;
 }
 
-ReplacementFile::ReplacementFile(std::string host, mode_t newMode) : host_(std::move(host)) {
+ReplacementFile::ReplacementFile(std::string host, mode_t newMode)
+    : host_(std::move(host)), folderLock_(FolderOf(host_), FolderLock::Kind::Shared) {
     fd_ = open(FolderOf(host_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, newMode);
     if (fd_ < 0)
         WithFreshName(host_, &temp_, [&](const std::string& name) {

@@ -2,6 +2,8 @@
 // kill, a full disk) leaves the file they replace as it was.
 #pragma once
 
+#include "platform/files/folder_lock.h"
+
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -30,6 +32,9 @@ class ReplacementFile {
     bool LinkUnnamed();
 
     std::string host_;
+    // Held while the new file exists, so that a clearing of leftovers in another process
+    // never takes its temporary name for one.
+    FolderLock folderLock_;
     std::string temp_; // the temporary name; empty while the file has none
     int fd_ = -1;
 };

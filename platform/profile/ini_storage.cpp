@@ -2,8 +2,6 @@
 
 #include "platform/files/file_read.h"
 #include "platform/files/replacement_file.h"
-#include "platform/profile/folder_lock.h"
-#include "platform/profile/ini_temporaries.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -39,10 +37,6 @@ IniFileState ReadIniFile(const std::string& host, std::string* text) {
 }
 
 bool ReplaceIniFile(const std::string& host, const std::string& text) {
-    // Held until the new file has its final name, so that a clearing of leftovers in another
-    // process never takes its temporary name for one; a folder that cannot be locked is
-    // written all the same.
-    const FolderLock lock(IniFolder(host), FolderLock::Kind::Shared);
     ReplacementFile file(host, 0600);
     return file.Descriptor() >= 0 && WriteAll(file.Descriptor(), text) && file.Commit();
 }

@@ -14,10 +14,9 @@ enum class IniFileState { Missing, Read, Unusable };
 // Reads a regular file of at most kMaxIniFileSize bytes.
 IniFileState ReadIniFile(const std::string& host, std::string* text);
 
-// Writes text to a new file beside host (ini_temporaries.h), flushes it to disk and renames it
-// over host, so that host holds either the old or the new text whatever happens. Keeps
-// host's permissions. A failed write removes its temporary file; a killed one leaves it to
-// RemoveStaleIniTemporaries.
+// Writes text to a replacement file for host (platform/files/replacement_file.h), so that host
+// holds either the old or the new text whatever happens. Keeps host's permissions. A failed
+// write leaves nothing; a killed one at most a temporary file, for RemoveStaleReplacements.
 bool ReplaceIniFile(const std::string& host, const std::string& text);
 
 } // namespace platform

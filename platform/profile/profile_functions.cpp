@@ -2,9 +2,9 @@
 #include "platform/win_profile.h"
 
 #include "platform/files/path_copy_out.h"
+#include "platform/files/replacement_leftovers.h"
 #include "platform/profile/ini_document.h"
 #include "platform/profile/ini_storage.h"
-#include "platform/profile/ini_temporaries.h"
 #include "platform/profile/profile_location.h"
 
 #include <cstring>
@@ -16,7 +16,7 @@ namespace {
 bool HostPathOf(LPCSTR file, bool create, std::string* host) {
     if (!platform::ProfileHostPath(file, create, host))
         return false;
-    platform::RemoveStaleIniTemporaries(*host);
+    platform::RemoveStaleReplacements(*host);
     return true;
 }
 

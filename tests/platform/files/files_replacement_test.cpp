@@ -72,6 +72,15 @@ TEST_F(FilesReplacement, ANameDifferingOnlyInCaseIsAnotherFile) {
     EXPECT_EQ(Sandbox::ReadFile(Home("thumb")), "ours");
 }
 
+// A writer killed while its new file had a temporary name left it behind; the next
+// replacement of that name clears it, and nothing else.
+TEST_F(FilesReplacement, AKilledWritersLeftoverGoesWithTheNextReplacement) {
+    for (const char* name : {".thumb.Ab12Cd", ".thumb.toolong1", ".other.Ab12Cd"})
+        Sandbox::WriteFile(Home(name), "left");
+    _lclose(Written("c:\\thumb", "new"));
+    EXPECT_EQ(Listing(), ".other.Ab12Cd .thumb.toolong1");
+}
+
 // Where writing the name itself would fail, a replacement is not made either.
 TEST_F(FilesReplacement, WhatCannotBeWrittenIsNotReplaced) {
     std::filesystem::create_directory(Home("folder"));

@@ -1,6 +1,6 @@
-// An advisory lock on a folder between the processes that replace INI files in it, which
-// share it while their temporary file exists, and the clearing of temporary files that
-// writers killed half-way left, which takes it alone. The kernel lets go of it when its
+// An advisory lock on a folder between the processes that replace files in it, which share it
+// while their new file exists, and the clearing of temporary files that writers killed
+// half-way left, which takes it alone. The kernel lets go of it when its
 // holder dies.
 #pragma once
 

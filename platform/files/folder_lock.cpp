@@ -1,4 +1,4 @@
-#include "platform/profile/folder_lock.h"
+#include "platform/files/folder_lock.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "platform/profile/ini_temporaries.h"
+#include "platform/files/replacement_leftovers.h"
 
-#include "platform/profile/folder_lock.h"
+#include "platform/files/folder_lock.h"
 
 #include <cctype>
 #include <dirent.h>
@@ -68,11 +68,7 @@ bool FirstTime(const std::string& host) {
 
 } // namespace
 
-std::string IniFolder(const std::string& host) {
-    return Split(host).folder;
-}
-
-void RemoveStaleIniTemporaries(const std::string& host) {
+void RemoveStaleReplacements(const std::string& host) {
     if (FirstTime(host))
         RemoveTemporaries(Split(host));
 }

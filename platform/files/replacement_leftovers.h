@@ -1,0 +1,18 @@
+// The temporary names of replacement files (replacement_file.h): ".NAME.XXXXXX" beside NAME,
+// the X's six letters or digits. A new file has such a name only for the moment before it is
+// renamed over NAME (for its whole writing where the file system cannot make unnamed files;
+// and earlier versions of this program wrote the settings file so): a writer killed then
+// leaves it behind, a whole copy of the file.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Removes host's leftover temporary files: regular files of this user named by the
+// template, links never followed. Leaves them while another writer of that folder is busy,
+// whose file one of them may be. The first call for each host does it; later calls of the
+// same process do nothing, since its own writes leave none behind.
+void RemoveStaleReplacements(const std::string& host);
+
+} // namespace platform
