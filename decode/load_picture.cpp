@@ -3,7 +3,7 @@
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
 #include "decode/jpeg/background_decode.h"
-#include "decode/jpeg/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/kind_loaders.h"
 #include "decode/load_failure.h"
 #include "decode/surface/display_surface.h"

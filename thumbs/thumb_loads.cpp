@@ -1,7 +1,7 @@
 #include "thumbs/thumb_loads.h"
 
 #include "catalog/file_entry.h"
-#include "decode/jpeg/jpeg_restart.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
 
 #include <thread>
