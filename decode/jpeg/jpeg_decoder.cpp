@@ -49,11 +49,7 @@ void DecodeJpeg(const char* path) {
     ShowPendingLibraryMessage();
 }
 
-void InstallDecodedJpeg(const char* path, DecodedJpeg& decoded) {
-    if (SkippedAfterRestart(path)) {
-        LeaveNoJpegPicture();
-        return;
-    }
+void InstallDecodedJpeg(DecodedJpeg& decoded) {
     ResetSurfaceHeader();
     SetJpegSurfaceHeader(decoded.width, decoded.height, false);
     PlacePicture(View.PaneRect);

@@ -17,10 +17,9 @@ void ReadJpeg(const char* path, bool displayNow);
 // Decodes a JPEG file completely into a 24-bit surface before returning; does not draw.
 void DecodeJpeg(const char* path);
 
-// DecodeJpeg's end for a picture of path decoded apart (DecodeJpegApart): the surface takes
-// its bitmap over, and decoded is left empty. As in DecodeJpeg, the reload after a restart
-// skips the picture that failed, leaving the surface empty (decoded keeps its bitmap then).
-void InstallDecodedJpeg(const char* path, DecodedJpeg& decoded);
+// DecodeJpeg's end for a picture decoded apart (DecodeJpegApart): the surface takes its
+// bitmap over, and decoded is left empty.
+void InstallDecodedJpeg(DecodedJpeg& decoded);
 
 // Opens path, reads its header, applies options and starts decompressing, then sets the
 // surface header up and places the picture in the pane. False, with the surface emptied and
