@@ -5,7 +5,6 @@
 #include "bench/photo_jpeg.h"
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/decode_control.h"
-#include "decode/jpeg/jpeg_decode.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/surface/display_surface.h"
 #include "platform/message_box_hook.h"

@@ -3,7 +3,7 @@
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
 #include "decode/jpeg/background_decode.h"
-#include "decode/jpeg/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/kind_loaders.h"
 #include "decode/load_failure.h"
 #include "decode/surface/display_surface.h"
@@ -12,11 +12,28 @@
 
 namespace {
 
+// The picture of the last LoadDecodedPicture while it is held out of the surface.
+DecodedJpeg held;
+
 // A file that cannot be opened counts as what the scan found it to be.
 std::int32_t IdentifyAfresh(FileEntry& entry) {
     std::int32_t kind = SniffKind(entry.FoundName);
     entry.Kind = kind == KindDirectory ? entry.EntryClass : kind;
     return entry.Kind;
+}
+
+// The picture replaces the held one, as it would replace the surface's; the reload after a
+// restart skips the picture that failed, leaving the surface empty.
+bool HoldDecoded(const char* path, DecodedJpeg& decoded) {
+    if (SkippedAfterRestart(path)) {
+        SettleHeldPicture();
+        LeaveNoJpegPicture();
+        return false;
+    }
+    DiscardDecodedJpeg(held);
+    held = decoded;
+    decoded = DecodedJpeg{};
+    return true;
 }
 
 // A reader that leaves no picture (a file it refuses, one that cannot be opened) answers
@@ -26,18 +43,19 @@ bool Load(std::int32_t index, bool displayNow, DecodedJpeg* decoded) {
     StopDecode();
     ForgetLoadFailure();
     if (index < 0 || index >= Table.Count) {
+        SettleHeldPicture();
         PaintEmptyPane();
         return false;
     }
     FileEntry& entry = Table.storage[index];
     const std::int32_t kind = IdentifyAfresh(entry);
+    if (kind == KindJpeg && decoded && decoded->bitmap)
+        return HoldDecoded(entry.FoundName, *decoded);
+    SettleHeldPicture();
     const KindLoader* loader = LoaderOf(kind);
     if (!loader)
         return false;
-    if (kind == KindJpeg && decoded && decoded->bitmap)
-        InstallDecodedJpeg(entry.FoundName, *decoded);
-    else
-        loader->load(entry.FoundName, displayNow);
+    loader->load(entry.FoundName, displayNow);
     return loader->holdsPicture && SurfaceHoldsPicture();
 }
 
@@ -57,6 +75,15 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
 bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded) {
     const DiscardUntaken guard{decoded};
     return Load(index, false, &decoded);
+}
+
+const DecodedJpeg* HeldPicture() {
+    return held.bitmap ? &held : nullptr;
+}
+
+void SettleHeldPicture() {
+    if (held.bitmap)
+        InstallDecodedJpeg(held);
 }
 
 bool LoadPictureToCopy(std::int32_t index) {

@@ -12,10 +12,18 @@
 bool LoadPicture(std::int32_t index, bool displayNow);
 
 // LoadPicture(index, false) for an entry whose file another thread has decoded as a JPEG:
-// when the entry is a JPEG still, the surface takes the decoded picture instead of decoding
-// the file again; otherwise, or without a picture in decoded, the entry loads as usual.
-// decoded is empty afterwards.
+// when the entry is a JPEG still, the decoded picture is its picture, held beside the surface
+// (HeldPicture) instead of decoding the file again; otherwise, or without a picture in
+// decoded, the entry loads as usual. decoded is empty afterwards.
 bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded);
+
+// The picture the last LoadDecodedPicture holds; null when none.
+const DecodedJpeg* HeldPicture();
+
+// The surface takes the held picture, as if LoadDecodedPicture had put it there at once.
+// Every other load does this first, and a caller of LoadDecodedPicture once its last load is
+// done, so that whatever reads the surface finds what loading each picture into it leaves.
+void SettleHeldPicture();
 
 // LoadPicture with displayNow clear into a surface emptied first, for callers that copy the
 // picture (picture windows, the slideshow); true when the surface then holds a picture, the

@@ -5,9 +5,7 @@
 // input the decoder must be idle and hold neither its object nor its file.
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/decode_control.h"
-#include "decode/jpeg/jpeg_decode.h"
 #include "decode/jpeg/jpeg_decoder.h"
-#include "decode/jpeg/jpeg_restart.h"
 #include "decode/surface/display_surface.h"
 #include "fuzz/picture_file.h"
 #include "state/restart_request.h"

@@ -3,7 +3,7 @@
 // window shows it.
 #include "catalog/file_kind.h"
 #include "decode/conversion/jpeg_conversion.h"
-#include "decode/jpeg/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_failure.h"
 #include "fuzz/picture_file.h"
 #include "state/restart_request.h"

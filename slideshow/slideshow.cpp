@@ -2,7 +2,7 @@
 
 #include "catalog/rescan.h"
 #include "decode/jpeg/background_decode.h"
-#include "decode/jpeg/jpeg_restart.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
 #include "slideshow/slide_order.h"

@@ -46,21 +46,34 @@ void ShowInCorner(HDC work) {
     DeleteDC(cell);
 }
 
-} // namespace
-
-void CaptureThumb(ThumbPixels& pixels) {
-    const std::int32_t width = Surface.header.biWidth;
-    const std::int32_t height = Surface.header.biHeight;
+// Draws the picture in source on the grey of the square, reads the record's pixels back
+// and shows the cell in the pane.
+void Capture(HDC source, std::int32_t width, std::int32_t height, ThumbPixels& pixels) {
     const ThumbPlace place = PlaceThumb(width, height);
     HDC work = ThumbWork();
     const RECT square = {0, 0, kThumbSide, kThumbSide};
     FillRect(work, &square, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
     if (place.reduced)
-        StretchBlt(work, place.x, place.y, place.width, place.height, SurfaceContext(), 0, 0, width,
-                   height, SRCCOPY);
+        StretchBlt(work, place.x, place.y, place.width, place.height, source, 0, 0, width, height,
+                   SRCCOPY);
     else
-        BitBlt(work, place.x, place.y, width, height, SurfaceContext(), 0, 0, SRCCOPY);
+        BitBlt(work, place.x, place.y, width, height, source, 0, 0, SRCCOPY);
     BITMAPINFO layout = ThumbPixelLayout();
     GetDIBits(work, ThumbBitmap(), 0, kThumbSide, pixels, &layout, DIB_RGB_COLORS);
     ShowInCorner(work);
+}
+
+} // namespace
+
+void CaptureThumb(ThumbPixels& pixels) {
+    Capture(SurfaceContext(), Surface.header.biWidth, Surface.header.biHeight, pixels);
+}
+
+// The bitmap is selected only for the copy, so that the surface can take it over afterwards.
+void CaptureThumb(const DecodedJpeg& picture, ThumbPixels& pixels) {
+    HDC source = CreateCompatibleDC(ViewContext());
+    HGDIOBJ first = SelectObject(source, picture.bitmap);
+    Capture(source, picture.width, picture.height, pixels);
+    SelectObject(source, first);
+    DeleteDC(source);
 }

@@ -1,6 +1,7 @@
 // Making a thumbnail from the picture in the display surface.
 #pragma once
 
+#include "decode/jpeg/jpeg_decode_apart.h"
 #include "thumbs/thumb_record.h"
 
 #include <cstdint>
@@ -18,3 +19,5 @@ ThumbPlace PlaceThumb(std::int32_t width, std::int32_t height);
 // record's pixels, so that no window over the pane can end up in the file. The pane shows
 // it in a cell frame at its top-left corner, the progress of the update.
 void CaptureThumb(ThumbPixels& pixels);
+// The same for a picture decoded apart, read from its own bitmap.
+void CaptureThumb(const DecodedJpeg& picture, ThumbPixels& pixels);

@@ -1,8 +1,9 @@
 #include "thumbs/thumb_loads.h"
 
 #include "catalog/file_entry.h"
-#include "decode/jpeg/jpeg_restart.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
+#include "thumbs/thumb_capture.h"
 
 #include <thread>
 
@@ -26,6 +27,10 @@ ThumbLoads::ThumbLoads(const std::vector<std::int32_t>& entries) {
         ahead_ = std::make_unique<DecodeAhead>(FilesOf(entries), ThumbWorkers);
 }
 
+ThumbLoads::~ThumbLoads() {
+    SettleHeldPicture();
+}
+
 // A picture the decoder rejects gets no record, and the pass goes on with the next entry: a
 // restart would end the update there, and the next one again at the same file.
 bool ThumbLoads::Load(std::int32_t index) {
@@ -35,4 +40,11 @@ bool ThumbLoads::Load(std::int32_t index) {
         DecodedJpeg decoded = ahead_->Take();
         return LoadDecodedPicture(index, decoded);
     });
+}
+
+void ThumbLoads::Capture(ThumbPixels& pixels) const {
+    if (const DecodedJpeg* held = HeldPicture())
+        CaptureThumb(*held, pixels);
+    else
+        CaptureThumb(pixels);
 }

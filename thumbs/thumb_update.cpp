@@ -3,7 +3,6 @@
 #include "catalog/directory_watcher.h"
 #include "catalog/file_entry.h"
 #include "decode/surface/surface_painting.h"
-#include "thumbs/thumb_capture.h"
 #include "thumbs/thumb_loads.h"
 #include "thumbs/thumb_lookup.h"
 #include "thumbs/thumb_writer.h"
@@ -38,7 +37,7 @@ void RunPass(ThumbWriter& writer) {
     for (std::int32_t i : entries) {
         if (!loads.Load(i))
             continue;
-        CaptureThumb(pixels);
+        loads.Capture(pixels);
         writer.Append(Table.storage[i].Name, pixels);
     }
 }

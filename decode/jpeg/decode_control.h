@@ -13,4 +13,4 @@ enum DecodeState : std::int32_t {
 
 // Written Running by the interface thread before the thread exists, StopRequested by
 // StopDecode (only from Running) and by the error exits, Idle by the thread as its last step.
-extern std::atomic<std::int32_t> DecodeControl;
+inline std::atomic<std::int32_t> DecodeControl{Idle};

@@ -1,44 +1,55 @@
-// The one decompression object and what a decode holds with it, shared by the synchronous path
-// and the background decoder (never both at once), and the library calls they make.
+// The view's decoder: the one session that the view pane, the picture windows, the slideshow
+// and the thumbnail update decode with into the display surface, on the interface thread and
+// its background thread (never both at once); the synchronous path; and the guard that keeps
+// the restart after a fatal error from failing on the same picture again.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
-#include <jpeglib.h>
+#include "decode/jpeg/jpeg_decode_apart.h"
+#include "decode/jpeg/jpeg_session.h"
+#include "state/restart_request.h"
 
-struct JpegDecoder {
-    jpeg_decompress_struct object;
-    bool created;          // object holds a decompressor to destroy
-    std::FILE* file;       // the open input, null when none
-    JSAMPARRAY rowBuffer;  // one decoded row, in the library's image pool
-    std::int32_t row;      // rows decoded so far
-    std::int32_t rateMode; // RateMode when the decode started
-    bool paletted;         // the surface takes 8-bit colour indices or grey levels
-};
+extern JpegSession Jpeg;
 
-extern JpegDecoder Jpeg;
+// The JPEG reader as the kind table calls it. displayNow: StartJpegDecode, which decodes in
+// the background while it draws; otherwise DecodeJpeg.
+void ReadJpeg(const char* path, bool displayNow);
 
-// The limits every decode runs under, set on a created decompressor: the library's memory
-// beyond the surface, and the number of scans (counted in progress, the decoder's own).
-void LimitJpegDecode(jpeg_decompress_struct& object, jpeg_progress_mgr& progress);
+// Decodes a JPEG file completely into a 24-bit surface before returning; does not draw.
+void DecodeJpeg(const char* path);
 
-// Each returns false when a fatal library error left the call; the decode is then abandoned
-// where it stands and must only be released.
+// DecodeJpeg's end for a picture decoded apart (DecodeJpegApart): the surface takes its
+// bitmap over, and decoded is left empty.
+void InstallDecodedJpeg(DecodedJpeg& decoded);
 
-// Opens path, creates the decompressor and reads the header. False as well (without an error)
-// when the file cannot be opened.
-bool BeginJpegDecode(const char* path);
-// Applies options() to the object and starts decompressing; allocates the row buffer.
-bool StartJpegDecompress(void (*options)());
-// Decodes every remaining row into the surface.
-bool ReadJpegRows();
-// Decodes rows into the surface, copying them to the pane at Jpeg.rateMode, until the last
-// row or a stop request.
-bool ReadJpegRowsPainting();
-bool FinishJpegDecode();
+// Opens path, reads its header, applies options and starts decompressing, then sets the
+// surface header up and places the picture in the pane. False, with the surface emptied and
+// nothing left open, when the file cannot be opened or the restart's reload skips it. A fatal
+// library error abandons the decode (AbandonJpegDecode).
+bool OpenJpegPicture(const char* path, void (*options)(JpegSession&));
 
-// Aborts an unfinished decode, destroys the object and closes the file.
-void ReleaseJpegDecode();
+// Closes the session and empties the surface header, placing no picture in the pane: a
+// repaint then shows the empty pane and the title no size.
+void LeaveNoJpegPicture();
 
-// Whether the view context shows 8 bits per pixel, so that the view path makes 8-bit surfaces.
-bool PalettedDisplay();
+// Closes the session, shows the held message and throws RestartRequest. The picture is
+// remembered, so that the first decode after the restart skips it.
+[[noreturn]] void AbandonJpegDecode(const char* path);
+
+// Whether path is the remembered picture: the reload that follows the restart then shows no
+// picture, and the user's next choice of the entry loads it again. Every decode forgets it.
+bool SkippedAfterRestart(const char* path);
+
+// Lets go of the remembered picture.
+void ForgetAbandonedJpeg();
+
+// Runs load(), for a pass over many pictures that goes on past one the decoder rejects: a
+// fatal error inside it answers false instead of leaving through the restart, and the
+// picture is not skipped afterwards, since no restart's reload follows.
+template <typename Load> bool LoadWithoutRestart(Load load) {
+    try {
+        return load();
+    } catch (const RestartRequest&) {
+        ForgetAbandonedJpeg();
+        return false;
+    }
+}

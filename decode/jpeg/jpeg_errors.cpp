@@ -9,8 +9,6 @@
 
 #include <cstring>
 
-LibraryErrors DecodeErrors;
-
 namespace {
 
 // A picture raises at most one fatal error and its first warning, or for a GIF picture its
@@ -45,8 +43,8 @@ void SetUpLibraryErrors(LibraryErrors& errors, void (*errorExit)(j_common_ptr)) 
     errors.restart = nullptr;
 }
 
-void SetUpDecodeErrors() {
-    SetUpLibraryErrors(DecodeErrors, DecodeErrorExit);
+void SetUpDecodeErrors(LibraryErrors& errors) {
+    SetUpLibraryErrors(errors, DecodeErrorExit);
 }
 
 void NoteLibraryFailure(j_common_ptr object) {

@@ -1,7 +1,6 @@
-// The library's error managers: DecodeErrors for the decompressor, and what it shares with
-// ReaderErrors (decode/reader_errors.h), which the picture readers run under. Both show the
-// library's messages as "JPEG Error" boxes, only while ReportFlag is set, and neither ever
-// exits.
+// The library's error managers: the view's decoder's, and what it shares with ReaderErrors
+// (decode/reader_errors.h), which the picture readers run under. Both show the library's
+// messages as "JPEG Error" boxes, only while ReportFlag is set, and neither ever exits.
 #pragma once
 
 #include <csetjmp>
@@ -15,11 +14,11 @@ struct LibraryErrors {
     std::jmp_buf* restart;
 };
 
-extern LibraryErrors DecodeErrors;
-
 // The standard manager at trace level 0 with our message routine and the given error exit.
 void SetUpLibraryErrors(LibraryErrors& errors, void (*errorExit)(j_common_ptr));
-void SetUpDecodeErrors();
+// The view's decoder's: its error exit notes the failure and, on a decode thread, ends the
+// decode as after a stop request.
+void SetUpDecodeErrors(LibraryErrors& errors);
 
 // Leaves the library call through the restart buffer of the manager of object.
 [[noreturn]] void LeaveLibraryCall(j_common_ptr object);

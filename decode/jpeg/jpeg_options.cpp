@@ -1,7 +1,8 @@
 #include "decode/jpeg/jpeg_options.h"
 
-#include "decode/jpeg/jpeg_decoder.h"
+#include "platform/win32.h"
 #include "state/settings.h"
+#include "state/view_drawing.h"
 
 #include <iterator>
 
@@ -15,12 +16,18 @@ bool LowByteSet(std::int32_t flag) {
     return (flag & 0xFF) != 0;
 }
 
+// Whether the view context shows 8 bits per pixel, so that the view path makes 8-bit surfaces.
+bool PalettedDisplay() {
+    return GetDeviceCaps(ViewContext(), BITSPIXEL) == 8;
+}
+
 // On an 8-bit display colour pictures are quantised to a palette and grey ones keep their
 // levels, shown through the grey ramp. Four-component pictures are converted to true colour
-// by StoreJpegRow, which the library's quantisers cannot be given.
-void SetQuantisation(jpeg_decompress_struct& c) {
-    Jpeg.paletted = PalettedDisplay() && c.out_color_space != JCS_CMYK;
-    if (!Jpeg.paletted || c.out_color_space != JCS_RGB)
+// by ConvertJpegRow, which the library's quantisers cannot be given.
+void SetQuantisation(JpegSession& s) {
+    jpeg_decompress_struct& c = s.object;
+    s.paletted = PalettedDisplay() && c.out_color_space != JCS_CMYK;
+    if (!s.paletted || c.out_color_space != JCS_RGB)
         return;
     c.quantize_colors = TRUE;
     c.two_pass_quantize = LowByteSet(Prefs.TwoPassFlag);
@@ -37,20 +44,17 @@ void AskForSurfaceOrder(jpeg_decompress_struct& c) {
 
 } // namespace
 
-void SetJpegOptions() {
-    jpeg_decompress_struct& c = Jpeg.object;
-    SetQuantisation(c);
+void SetJpegOptions(JpegSession& s) {
+    jpeg_decompress_struct& c = s.object;
+    SetQuantisation(s);
     AskForSurfaceOrder(c);
     c.dct_method = Prefs.SlowDctFlag ? JDCT_ISLOW : JDCT_IFAST;
     c.do_fancy_upsampling = LowByteSet(Prefs.FancyUpFlag) ? TRUE : FALSE;
 }
 
-void SetFastJpegOptions() {
-    Jpeg.paletted = false;
-    ApplyFastJpegOptions(Jpeg.object);
-}
-
-void ApplyFastJpegOptions(jpeg_decompress_struct& c) {
+void SetFastJpegOptions(JpegSession& s) {
+    jpeg_decompress_struct& c = s.object;
+    s.paletted = false;
     c.dct_method = JDCT_IFAST;
     c.do_fancy_upsampling = FALSE;
     AskForSurfaceOrder(c);

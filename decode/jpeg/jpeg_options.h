@@ -1,13 +1,11 @@
-// The decompression options of the two paths, applied after the header is read.
+// The decompression options of the sessions, applied after the header is read.
 #pragma once
 
-#include <cstdio>
-#include <jpeglib.h>
+#include "decode/jpeg/jpeg_session.h"
 
 // The view path: quantised to a palette on 8-bit displays (dithering and passes from the
 // settings), DCT method and upsampling from the settings.
-void SetJpegOptions();
-// The synchronous path: fast integer DCT, plain upsampling, no quantisation.
-void SetFastJpegOptions();
-// The same options on another decompressor (a decode apart from the shared one).
-void ApplyFastJpegOptions(jpeg_decompress_struct& c);
+void SetJpegOptions(JpegSession& s);
+// The synchronous path and the decodes apart: fast integer DCT, plain upsampling, no
+// quantisation.
+void SetFastJpegOptions(JpegSession& s);

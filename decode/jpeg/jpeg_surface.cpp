@@ -1,19 +1,11 @@
 #include "decode/jpeg/jpeg_surface.h"
 
-#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_bitmap.h"
 
 #include <cstring>
 
 namespace {
-
-std::uint8_t* SurfaceRow(std::int32_t r) {
-    const BITMAPINFOHEADER& h = Surface.header;
-    const std::size_t stride = static_cast<std::size_t>(h.biWidth) * (h.biBitCount / 8) +
-                               static_cast<std::size_t>(Surface.rowPad);
-    return Surface.bits + stride * static_cast<std::size_t>(h.biHeight - 1 - r);
-}
 
 void StoreRgb(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
     for (JDIMENSION x = 0; x < width; ++x, in += 3, out += 3) {
@@ -45,12 +37,12 @@ void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
 
 } // namespace
 
-void SetUpJpegSurface() {
-    const jpeg_decompress_struct& c = Jpeg.object;
+void SetUpJpegSurface(const JpegSession& s) {
+    const jpeg_decompress_struct& c = s.object;
     ResetSurfaceHeader();
     if (CheckSurfaceSize(c.output_width, c.output_height, 24))
         SetJpegSurfaceHeader(static_cast<std::int32_t>(c.output_width),
-                             static_cast<std::int32_t>(c.output_height), Jpeg.paletted);
+                             static_cast<std::int32_t>(c.output_height), s.paletted);
 }
 
 void SetJpegSurfaceHeader(std::int32_t width, std::int32_t height, bool paletted) {
@@ -60,24 +52,13 @@ void SetJpegSurfaceHeader(std::int32_t width, std::int32_t height, bool paletted
     Surface.rowPad = paletted ? (-width & 3) : (width & 3);
 }
 
-JSAMPROW JpegRowTarget(std::int32_t r, JSAMPROW rowBuffer) {
-    const bool surfaceBytes =
-        Surface.header.biBitCount == 8 || Jpeg.object.out_color_space == JCS_EXT_BGR;
-    return surfaceBytes && Surface.bits && r >= 0 && r < Surface.header.biHeight ? SurfaceRow(r)
-                                                                                 : rowBuffer;
-}
-
-void StoreJpegRow(std::int32_t r, const JSAMPLE* row) {
-    const jpeg_decompress_struct& c = Jpeg.object;
-    if (!Surface.bits || r < 0 || r >= Surface.header.biHeight)
-        return;
-    std::uint8_t* out = SurfaceRow(r);
-    if (row == out)
-        return;
-    if (Surface.header.biBitCount == 8)
-        std::memcpy(out, row, c.output_width);
-    else
-        ConvertJpegRow(c, row, out);
+JpegRows SurfaceJpegRows() {
+    const BITMAPINFOHEADER& h = Surface.header;
+    if (!Surface.bits)
+        return JpegRows{};
+    const std::uint64_t stride = static_cast<std::uint64_t>(h.biWidth) * (h.biBitCount / 8) +
+                                 static_cast<std::uint64_t>(Surface.rowPad);
+    return JpegRows{Surface.bits, stride, h.biHeight, h.biBitCount == 8};
 }
 
 void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::uint8_t* out) {
@@ -91,8 +72,7 @@ void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::ui
         StoreGrey(out, row, c.output_width);
 }
 
-void BuildJpegPalette() {
-    const jpeg_decompress_struct& c = Jpeg.object;
+void BuildJpegPalette(const jpeg_decompress_struct& c) {
     std::uint8_t colors[256 * 3] = {};
     const bool rgb = c.out_color_space == JCS_RGB;
     for (int i = 0; i < 256; ++i) {

@@ -4,7 +4,7 @@
 
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/decode_control.h"
-#include "decode/jpeg/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
 #include "shell/startup.h"
 #include "state/browsing_state.h"

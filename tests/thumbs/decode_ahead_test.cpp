@@ -1,4 +1,4 @@
-#include "decode/jpeg/jpeg_decode.h"
+#include "decode/jpeg/jpeg_decoder.h"
 #include "decode/surface/display_surface.h"
 #include "platform/gdi/gdi_objects.h"
 #include "tests/thumbs/thumb_fixture.h"

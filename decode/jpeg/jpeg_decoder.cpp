@@ -1,0 +1,105 @@
+// The view's decoder on the interface thread: its start, the synchronous path, and the end of
+// a decode that a fatal library error abandoned.
+#include "decode/jpeg/jpeg_decoder.h"
+
+#include "decode/jpeg/background_decode.h"
+#include "decode/jpeg/jpeg_errors.h"
+#include "decode/jpeg/jpeg_options.h"
+#include "decode/jpeg/jpeg_surface.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_bitmap.h"
+#include "decode/surface/surface_placement.h"
+#include "platform/win32.h"
+#include "state/view_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+JpegSession Jpeg;
+
+namespace {
+
+// The current directory and the path, so that a relative name in another folder differs.
+char failedPicture[2 * MAX_PATH + 2];
+
+void KeyOf(const char* path, char (&key)[sizeof failedPicture]) {
+    char directory[MAX_PATH];
+    if (!GetCurrentDirectoryA(sizeof directory, directory))
+        directory[0] = '\0';
+    std::snprintf(key, sizeof key, "%s|%s", directory, path);
+}
+
+} // namespace
+
+void ReadJpeg(const char* path, bool displayNow) {
+    if (displayNow)
+        StartJpegDecode(path);
+    else
+        DecodeJpeg(path);
+}
+
+void DecodeJpeg(const char* path) {
+    if (!OpenJpegPicture(path, SetFastJpegOptions))
+        return;
+    NewSurface();
+    Jpeg.rows = SurfaceJpegRows();
+    if (Surface.bits && !(ReadJpegRows(Jpeg) && FinishJpegSession(Jpeg)))
+        AbandonJpegDecode(path);
+    CloseJpegSession(Jpeg);
+    ShowPendingLibraryMessage();
+}
+
+void InstallDecodedJpeg(DecodedJpeg& decoded) {
+    ResetSurfaceHeader();
+    SetJpegSurfaceHeader(decoded.width, decoded.height, false);
+    PlacePicture(View.PaneRect);
+    AdoptSurfaceBitmap(decoded.bitmap, decoded.bits);
+    decoded = DecodedJpeg{};
+}
+
+bool OpenJpegPicture(const char* path, void (*options)(JpegSession&)) {
+    if (SkippedAfterRestart(path)) {
+        LeaveNoJpegPicture();
+        return false;
+    }
+    SetUpDecodeErrors(Jpeg.errors);
+    if (!OpenJpegSession(Jpeg, path)) {
+        if (!Jpeg.file) {
+            LeaveNoJpegPicture();
+            return false;
+        }
+        AbandonJpegDecode(path);
+    }
+    if (!StartJpegSession(Jpeg, options))
+        AbandonJpegDecode(path);
+    SetUpJpegSurface(Jpeg);
+    PlacePicture(View.PaneRect);
+    return true;
+}
+
+void LeaveNoJpegPicture() {
+    CloseJpegSession(Jpeg);
+    ResetSurfaceHeader();
+    PlacePicture(View.PaneRect);
+}
+
+void AbandonJpegDecode(const char* path) {
+    CloseJpegSession(Jpeg);
+    KeyOf(path, failedPicture);
+    ShowPendingLibraryMessage();
+    throw RestartRequest();
+}
+
+bool SkippedAfterRestart(const char* path) {
+    if (failedPicture[0] == '\0')
+        return false;
+    char key[sizeof failedPicture];
+    KeyOf(path, key);
+    const bool skipped = std::strcmp(key, failedPicture) == 0;
+    ForgetAbandonedJpeg();
+    return skipped;
+}
+
+void ForgetAbandonedJpeg() {
+    failedPicture[0] = '\0';
+}

@@ -1,0 +1,58 @@
+// One decode of a JPEG file through the library, whoever runs it: the view's decoder (the
+// view pane, picture windows, the slideshow) and the thumbnail update's workers. Sessions
+// differ in their error manager's routines, their options and where their rows go.
+#pragma once
+
+#include "decode/jpeg/jpeg_errors.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <jpeglib.h>
+
+// Where a session's rows go: row r (0 = top) at bits + stride x (height - 1 - r).
+struct JpegRows {
+    std::uint8_t* bits; // null: the rows are decoded and dropped
+    std::uint64_t stride;
+    std::int32_t height;
+    bool indices; // one byte a pixel, the library's samples as they are
+};
+
+struct JpegSession {
+    LibraryErrors errors; // set up by the session's owner before it opens
+    jpeg_decompress_struct object;
+    jpeg_progress_mgr progress; // the limit on scans
+    bool created;               // object holds a decompressor to destroy
+    std::FILE* file;            // the open input, null when none
+    JSAMPARRAY rowBuffer;       // one decoded row, in the library's image pool
+    std::int32_t row;           // rows decoded so far
+    JpegRows rows;
+    bool paletted; // the rows take 8-bit colour indices or grey levels (set by the options)
+    void (*options)(JpegSession&); // applied once the header is read
+    const std::atomic<bool>* stop; // read before each row of ReadJpegRows; null for none
+};
+
+// Runs step with the error exit of s leading back here: false when a fatal library error left
+// it. The only place that sets a restart buffer for the decompressor; step and what it calls
+// must own nothing that needs unwinding, keeping their state in s.
+bool RunJpegStep(JpegSession& s, void (*step)(JpegSession&));
+
+// Each returns false when a fatal library error left the call; the session is then
+// abandoned where it stands and must only be closed.
+
+// Opens path, creates the decompressor and reads the header. False as well (without an error)
+// when the file cannot be opened.
+bool OpenJpegSession(JpegSession& s, const char* path);
+// Applies options to the object and starts decompressing; allocates the row buffer.
+bool StartJpegSession(JpegSession& s, void (*options)(JpegSession&));
+// Decodes every remaining row into s.rows, until the last or s.stop.
+bool ReadJpegRows(JpegSession& s);
+bool FinishJpegSession(JpegSession& s);
+
+// Decodes one row into s.rows; only inside a step.
+void ReadJpegRow(JpegSession& s);
+
+// Gives up an unfinished decode.
+void AbortJpegSession(JpegSession& s);
+// Destroys the object and closes the file.
+void CloseJpegSession(JpegSession& s);
