@@ -1,9 +1,10 @@
-// Reading a 4000 x 2667 PCX picture, 256 colours and 24-bit: ReadPcx against a plain
+// Reading a 4000 x 2667 PCX picture, 256 colours and 24-bit: the PCX load against a plain
 // run-length decode of the same file into memory in the same run (the file read whole, the
 // runs stored into a buffer the size of the picture), and against ImageMagick 6's reading of
 // it for comparison.
 #include "bench/bench_timing.h"
-#include "decode/pcx/pcx_reader.h"
+#include "catalog/file_kind.h"
+#include "decode/kind_loaders.h"
 #include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
@@ -116,11 +117,11 @@ void Measure(const std::filesystem::path& folder, const char* name, int planes) 
     WritePcx((folder / name).string(), planes);
     const double ours = BestOf(kRuns, [&] {
         const Clock::time_point start = Clock::now();
-        ReadPcx(name);
+        LoaderOf(KindPcx)->load(name, true);
         return MillisecondsSince(start);
     });
     if (Surface.header.biWidth != kWidth || Surface.header.biHeight != kHeight)
-        std::fprintf(stderr, "ReadPcx did not read %s\n", name);
+        std::fprintf(stderr, "the PCX load did not read %s\n", name);
     const double plain =
         BestOf(kRuns, [&] { return PlainDecode((folder / name).string(), planes); });
     const double im = BestOf(kRuns, [&] { return ImageMagick((folder / name).string()); });

@@ -9,8 +9,10 @@
 #include "decode/jpeg/jpeg_errors.h"
 #include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
+#include "decode/reader_messages.h"
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
+#include "state/box_hold.h"
 #include "state/shell_state.h"
 
 #include <iterator>
@@ -23,9 +25,11 @@ void ShowNothing(const char*, bool) {
 void ShowIcons(const char* path, bool) {
     PaintIcons(path);
 }
-// A reader of the program's own format on the file, into the surface; a file it refuses or
-// that cannot be opened leaves no picture, and its reason noted.
-void LoadRead(const char* path, bool displayNow, PictureReader reader) {
+// A reader of the program's own format on the file, into the surface. A file it refuses, or
+// that cannot be opened, leaves no picture; the reason is noted, for a picture not whole as
+// well. tell says what the result has to say to the user, before the pane shows the result.
+void LoadRead(const char* path, bool displayNow, PictureReader reader,
+              void (*tell)(const ReadResult&) = nullptr) {
     RowSink sink(displayNow);
     ByteSource file;
     ReadResult result;
@@ -33,21 +37,30 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader) {
         result = reader(file, sink);
     else
         result.reason = "the file cannot be opened";
-    if (result.HoldsPicture()) {
-        sink.Show();
-        return;
-    }
+    if (tell)
+        tell(result);
     if (!result.reason.empty())
         NoteLoadFailure(result.reason);
-    sink.ShowNothing();
+    if (result.HoldsPicture())
+        sink.Show();
+    else
+        sink.ShowNothing();
 }
 
 void LoadBmp(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadBmp);
 }
 
+// The box that stops a PCX read, for any load but while boxes are held back.
+void TellPcxError(const ReadResult& result) {
+    if (result.messageCode != 0 && !BoxesHeldBack)
+        MessageBoxA(Shell.MainWindow, ReaderMessageText(result.messageCode), "ERROR!",
+                    MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+}
+
+// Always drawn into the view pane, whatever the caller.
 void LoadPcx(const char* path, bool) {
-    ReadPcx(path);
+    LoadRead(path, true, ReadPcx, TellPcxError);
 }
 
 // A conversion that left no JPEG stream shows no picture, never the previous one's. Its

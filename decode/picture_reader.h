@@ -15,8 +15,9 @@ struct ReadResult {
         Refused, // the target holds none
     };
     Outcome outcome = Outcome::Refused;
-    // Why there is no picture, in words, for the load's failure reason; empty when the
-    // target refused the picture's size, which it tells itself.
+    // Why there is no picture, or why the picture is not whole, in words, for the load's
+    // failure reason; empty when it is whole, or when the target refused the picture's size,
+    // which it tells itself.
     std::string reason;
     // The reader message code (decode/reader_messages.h) the read ended with; 0 for none.
     int messageCode = 0;

@@ -33,6 +33,8 @@ constexpr ReaderText kTexts[] = {
     {TargaGreyTrace, "Targa grey picture of %d x %d pixels"},
     {TargaMappedTrace, "Targa colour-mapped picture of %d x %d pixels"},
     {TempJpegNotMade, "The picture cannot be shown: its temporary JPEG file cannot be made"},
+    {PcxNotCompressed, "Image not compressed!"},
+    {PcxWordCrossed, "Word crossed disk buffer boundry!"},
 };
 
 constexpr int kCodes = LastReaderMessage - FirstReaderMessage + 1;
@@ -50,4 +52,10 @@ constexpr std::array<const char*, kCodes> kTable = MakeTable();
 
 const char* const* ReaderMessageTable() {
     return kTable.data();
+}
+
+const char* ReaderMessageText(int code) {
+    if (code < FirstReaderMessage || code > LastReaderMessage)
+        return nullptr;
+    return kTable[static_cast<std::size_t>(code - FirstReaderMessage)];
 }

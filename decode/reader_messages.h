@@ -35,6 +35,8 @@ enum ReaderMessage : int {
     TargaGreyTrace = 1036,    // trace: width, height
     TargaMappedTrace = 1037,  // trace: width, height
     TempJpegNotMade = 1038,   // error: the temporary JPEG file cannot be made
+    PcxNotCompressed = 1039,  // error, in an "ERROR!" box: not run-length encoded
+    PcxWordCrossed = 1040,    // error, in an "ERROR!" box: a word across two read windows
     LastReaderMessage = 1057,
 };
 
@@ -42,3 +44,5 @@ enum ReaderMessage : int {
 // first; null for a code no reader raises (the library then formats it as "Bogus message
 // code"). Laid out as the library's add-on message table.
 const char* const* ReaderMessageTable();
+// The text of one code of the table; null for any other.
+const char* ReaderMessageText(int code);

@@ -1,11 +1,8 @@
 #include "decode/pcx/byte_reader.h"
 
-#include "state/box_hold.h"
-#include "state/shell_state.h"
-
 bool ByteReader::ReadWord(std::int16_t* out) {
     if (source_.Position() % kWindowSize == kWindowSize - 1) {
-        ShowReadError("Word crossed disk buffer boundry!");
+        crossed_ = true;
         return false;
     }
     std::uint16_t word = 0;
@@ -13,10 +10,4 @@ bool ByteReader::ReadWord(std::int16_t* out) {
         return false;
     *out = static_cast<std::int16_t>(word);
     return true;
-}
-
-void ShowReadError(const char* text) {
-    if (BoxesHeldBack)
-        return;
-    MessageBoxA(Shell.MainWindow, text, "ERROR!", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }

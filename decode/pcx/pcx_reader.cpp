@@ -3,10 +3,9 @@
 // decoding, and what was not reached stays as the fresh bitmap holds it.
 #include "decode/pcx/pcx_reader.h"
 
-#include "decode/load_failure.h"
 #include "decode/pcx/byte_reader.h"
 #include "decode/pcx/pcx_planes.h"
-#include "decode/row_sink.h"
+#include "decode/reader_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -27,24 +26,21 @@ struct PcxHeader {
     std::int16_t bytesPerLine;
 };
 
-// One read at a time, on the interface thread.
-ByteReader reader;
-
 // The run being stored: it goes on into the next line when it passes a line's end.
 struct Run {
     std::uint8_t value;
     std::size_t left;
-} run;
+};
 
 // Manufacturer and version (the kind test has looked at them), then the encoding; false when
 // the file ends first.
-bool ReadEncoding(std::uint8_t* encoding) {
+bool ReadEncoding(ByteReader& reader, std::uint8_t* encoding) {
     std::uint8_t identification[2];
     return reader.ReadBytes(identification, sizeof identification) && reader.ReadByte(encoding);
 }
 
 // The rest of the 128-byte header, field by field.
-bool ReadHeader(PcxHeader* h) {
+bool ReadHeader(ByteReader& reader, PcxHeader* h) {
     std::int16_t resolution = 0;
     std::uint8_t reserved = 0;
     return reader.ReadByte(&h->bitsPerPixel) && reader.ReadWord(&h->xmin) &&
@@ -63,7 +59,7 @@ std::int32_t Height(const PcxHeader& h) {
 }
 
 // Why the picture cannot be decoded as its header describes it; empty when it can. Whether
-// the surface can be that large is the row sink's to check.
+// a picture can be that large is the target's to check.
 std::string LayoutFault(const PcxHeader& h, const PcxLayout* layout) {
     if (Width(h) < 1 || Height(h) < 1)
         return "the PCX picture has no pixels (" + std::to_string(Width(h)) + " x " +
@@ -81,7 +77,7 @@ std::string LayoutFault(const PcxHeader& h, const PcxLayout* layout) {
 // Fills line from the run-length data: a byte with both top bits set gives its low six bits
 // as the count of the byte after it, any other byte stands for itself. False when the file
 // ends first (the rest of the line is then 0).
-bool DecodeLine(std::span<std::uint8_t> line) {
+bool DecodeLine(ByteReader& reader, Run& run, std::span<std::uint8_t> line) {
     std::size_t done = 0;
     while (done < line.size()) {
         if (run.left == 0) {
@@ -104,14 +100,15 @@ bool DecodeLine(std::span<std::uint8_t> line) {
 }
 
 // Every row of the picture, top first; false when the file ends inside them.
-bool DecodeRows(RowSink& sink, const PcxHeader& h, const PcxLayout& layout) {
+bool DecodeRows(ByteReader& reader, PictureTarget& target, const PcxHeader& h,
+                const PcxLayout& layout) {
     const std::size_t bytesPerLine = static_cast<std::size_t>(h.bytesPerLine);
     const std::size_t pixelBytes = static_cast<std::size_t>(Width(h)) * (layout.surfaceBits / 8);
     std::vector<std::uint8_t> line(bytesPerLine * static_cast<std::size_t>(layout.planes));
-    run = {};
+    Run run{};
     for (std::int32_t r = 0; r < Height(h); ++r) {
-        const bool whole = DecodeLine(line);
-        ConvertPcxLine(layout, line, bytesPerLine, sink.Row(r).first(pixelBytes));
+        const bool whole = DecodeLine(reader, run, line);
+        ConvertPcxLine(layout, line, bytesPerLine, target.Row(r).first(pixelBytes));
         if (!whole)
             return false;
     }
@@ -120,24 +117,25 @@ bool DecodeRows(RowSink& sink, const PcxHeader& h, const PcxLayout& layout) {
 
 // The 256 colours behind the marker byte that follows the pixel data; false when the file
 // ends first (the colours not there stay black, as the fresh bitmap holds them).
-bool ReadColoursAfterData(std::uint8_t (&rgb)[3 * kColours]) {
+bool ReadColoursAfterData(ByteReader& reader, std::uint8_t (&rgb)[3 * kColours]) {
     std::uint8_t marker = 0; // 12 in standard files; its value is not needed
     return reader.ReadByte(&marker) && reader.ReadBytes(rgb, sizeof rgb);
 }
 
-bool InstallColours(RowSink& sink, const PcxHeader& h, const PcxLayout& layout) {
+bool InstallColours(ByteReader& reader, PictureTarget& target, const PcxHeader& h,
+                    const PcxLayout& layout) {
     static constexpr std::uint8_t kBlackWhite[] = {0, 0, 0, 255, 255, 255};
     switch (layout.colours) {
     case PcxColours::BlackWhite:
-        sink.Palette(kBlackWhite, 2);
+        target.Palette(kBlackWhite, 2);
         return true;
     case PcxColours::Header:
-        sink.Palette(h.colours, kHeaderColours);
+        target.Palette(h.colours, kHeaderColours);
         return true;
     case PcxColours::AfterData: {
         std::uint8_t rgb[3 * kColours] = {};
-        const bool whole = ReadColoursAfterData(rgb);
-        sink.Palette(rgb, kColours);
+        const bool whole = ReadColoursAfterData(reader, rgb);
+        target.Palette(rgb, kColours);
         return whole;
     }
     case PcxColours::None:
@@ -147,57 +145,44 @@ bool InstallColours(RowSink& sink, const PcxHeader& h, const PcxLayout& layout) 
 }
 
 // Reads and checks the header: the layout of a picture that can be shown, or null with why
-// it cannot in *fault.
-const PcxLayout* ReadCheckedHeader(PcxHeader* h, std::string* fault) {
+// it cannot in the result.
+const PcxLayout* ReadCheckedHeader(ByteReader& reader, PcxHeader* h, ReadResult* result) {
     const char* const ended = "the file ends inside its PCX header";
     std::uint8_t encoding = 0;
-    if (!ReadEncoding(&encoding)) {
-        *fault = ended;
+    if (!ReadEncoding(reader, &encoding)) {
+        result->reason = ended;
         return nullptr;
     }
     if (encoding != kRunLengthEncoding) {
-        ShowReadError("Image not compressed!");
-        *fault = "the PCX picture is not run-length encoded";
+        result->messageCode = PcxNotCompressed;
+        result->reason = "the PCX picture is not run-length encoded";
         return nullptr;
     }
-    if (!ReadHeader(h)) {
-        *fault = ended;
+    if (!ReadHeader(reader, h)) {
+        result->messageCode = reader.CrossedWindow() ? PcxWordCrossed : 0;
+        result->reason = ended;
         return nullptr;
     }
     const PcxLayout* layout = FindPcxLayout(h->bitsPerPixel, h->planes);
-    *fault = LayoutFault(*h, layout);
-    return fault->empty() ? layout : nullptr;
-}
-
-// The file is open; the pane shows the picture, or nothing when the file cannot be decoded.
-void DecodeFile(RowSink& sink) {
-    PcxHeader h{};
-    std::string fault;
-    const PcxLayout* layout = ReadCheckedHeader(&h, &fault);
-    if (!layout) {
-        NoteLoadFailure(fault);
-        sink.ShowNothing();
-        return;
-    }
-    if (!sink.Begin(Width(h), Height(h), layout->surfaceBits))
-        return;
-    const bool rows = DecodeRows(sink, h, *layout);
-    const bool colours = InstallColours(sink, h, *layout); // none left when the rows ended early
-    if (!rows || !colours)
-        NoteLoadFailure(rows ? "the file ends inside its PCX colour table"
-                             : "the file ends inside its PCX pixel data");
-    sink.Show();
+    result->reason = LayoutFault(*h, layout);
+    return result->reason.empty() ? layout : nullptr;
 }
 
 } // namespace
 
-void ReadPcx(const char* path) {
-    RowSink sink(true);
-    if (!reader.StartReading(path)) {
-        NoteLoadFailure("the file cannot be opened");
-        sink.ShowNothing();
-        return;
-    }
-    DecodeFile(sink);
-    reader.StopReading();
+ReadResult ReadPcx(ByteSource& file, PictureTarget& target) {
+    ByteReader reader(file);
+    PcxHeader h{};
+    ReadResult result;
+    const PcxLayout* layout = ReadCheckedHeader(reader, &h, &result);
+    if (!layout || !target.Begin(Width(h), Height(h), layout->surfaceBits))
+        return result;
+    const bool rows = DecodeRows(reader, target, h, *layout);
+    // none left when the rows ended early
+    const bool colours = InstallColours(reader, target, h, *layout);
+    if (!rows || !colours)
+        result.reason = rows ? "the file ends inside its PCX colour table"
+                             : "the file ends inside its PCX pixel data";
+    result.outcome = ReadResult::Outcome::Picture;
+    return result;
 }

@@ -1,5 +1,8 @@
+// The PCX reader's reads over bytes in memory: words never across two windows, blocks and
+// skips across them, and nothing invented past the end.
 #include "decode/pcx/byte_reader.h"
-#include "tests/decode/reader_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -15,17 +18,23 @@ std::uint8_t ByteAt(std::size_t i) {
     return static_cast<std::uint8_t>(i * 13 + (i >> 8));
 }
 
-class ByteReaderTest : public ReaderTest {
+class ByteReaderTest : public testing::Test {
   protected:
     void SetUp() override {
-        ReaderTest::SetUp();
-        std::string bytes(kFileSize, '\0');
         for (std::size_t i = 0; i < kFileSize; ++i)
-            bytes[i] = static_cast<char>(ByteAt(i));
-        Write("data.bin", bytes);
-        ASSERT_TRUE(reader->StartReading("data.bin"));
+            data[i] = ByteAt(i);
+        StartReading(data);
     }
-    std::unique_ptr<ByteReader> reader = std::make_unique<ByteReader>();
+    // A reader from the first of a copy of bytes.
+    void StartReading(const std::vector<std::uint8_t>& bytes) {
+        held = bytes;
+        source.OpenBytes(held);
+        reader = std::make_unique<ByteReader>(source);
+    }
+    std::vector<std::uint8_t> data = std::vector<std::uint8_t>(kFileSize);
+    std::vector<std::uint8_t> held;
+    ByteSource source;
+    std::unique_ptr<ByteReader> reader;
 };
 
 TEST_F(ByteReaderTest, AWordIsNeverReadAcrossTwoWindows) {
@@ -35,26 +44,19 @@ TEST_F(ByteReaderTest, AWordIsNeverReadAcrossTwoWindows) {
     };
     for (const Case c : {Case{0, false}, Case{9998, false}, Case{9999, true}, Case{10000, false},
                          Case{19999, true}, Case{29998, false}}) {
-        const std::size_t boxesBefore = boxes.Shown().size();
-        ASSERT_TRUE(reader->StartReading("data.bin"));
+        StartReading(data);
         ASSERT_TRUE(reader->SkipBytes(c.at));
         std::int16_t word = 0;
         EXPECT_EQ(reader->ReadWord(&word), !c.crosses) << c.at;
-        if (c.crosses) {
-            ASSERT_EQ(boxes.Shown().size(), boxesBefore + 1) << c.at;
-            EXPECT_EQ(boxes.Shown().back().text, "Word crossed disk buffer boundry!");
-            EXPECT_EQ(boxes.Shown().back().caption, "ERROR!");
-            EXPECT_EQ(boxes.Shown().back().type, MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
-        } else {
-            EXPECT_EQ(boxes.Shown().size(), boxesBefore) << c.at;
+        EXPECT_EQ(reader->CrossedWindow(), c.crosses) << c.at;
+        if (!c.crosses) {
             EXPECT_EQ(static_cast<std::uint16_t>(word), ByteAt(c.at) | ByteAt(c.at + 1) << 8);
         }
     }
 }
 
 TEST_F(ByteReaderTest, WordsAreSignedLittleEndian) {
-    Write("words.bin", std::string("\x00\x80\xFF\x7F\x34\x12\xFF\xFF", 8));
-    ASSERT_TRUE(reader->StartReading("words.bin"));
+    StartReading({0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12, 0xFF, 0xFF});
     for (int expected : {-32768, 32767, 0x1234, -1}) {
         std::int16_t word = 0;
         ASSERT_TRUE(reader->ReadWord(&word));
@@ -86,13 +88,12 @@ TEST_F(ByteReaderTest, ReadsStopAtTheEndInsteadOfInventingBytes) {
     EXPECT_FALSE(reader->ReadByte(&byte));
     EXPECT_EQ(byte, 0x5A);
     std::int16_t word = 7;
-    ASSERT_TRUE(reader->StartReading("data.bin"));
+    StartReading(data);
     ASSERT_TRUE(reader->SkipBytes(kFileSize - 1));
     EXPECT_FALSE(reader->ReadWord(&word)) << "one byte left";
     EXPECT_EQ(word, 7);
+    EXPECT_FALSE(reader->CrossedWindow()) << "it ended, it did not cross";
     EXPECT_FALSE(reader->SkipBytes(2));
-    EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_FALSE(reader->StartReading("missing.bin"));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "catalog/file_kind.h"
+#include "decode/kind_loaders.h"
 #include "decode/pcx/pcx_reader.h"
 #include "decode/surface/display_surface.h"
 #include "tests/decode/pcx_file.h"
@@ -292,7 +294,7 @@ TEST_F(PcxReaderTest, AHeaderThatCannotBeShownLeavesTheGreyPaneAndItsReason) {
     LoadPcx(File(whole, Encode(std::vector<std::uint8_t>(400 * 300, 1))));
     ASSERT_EQ(PaneCentre(), RGB(1, 254, 77));
     ForgetLoadFailure();
-    ReadPcx("gone.pcx"); // removed between its identification and its read
+    LoaderOf(KindPcx)->load("gone.pcx", false); // removed between its identification and its read
     EXPECT_EQ(LoadFailure(), "the file cannot be opened");
     EXPECT_EQ(Picture().width, 0);
     EXPECT_EQ(PaneCentre(), kLightGrey);

@@ -101,8 +101,9 @@ TEST_F(ReaderErrorsTest, AStepRaisesLikeTheLibraryAndAnErrorLeavesItForTheReader
 }
 
 TEST_F(ReaderErrorsTest, EveryCodeTheReadersRaiseHasATextOfItsOwn) {
-    const int raised[] = {1013, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1026,
-                          1027, 1028, 1029, 1030, 1031, 1032, 1033, 1035, 1036, 1037, 1038};
+    const int raised[] = {1013, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022,
+                          1023, 1024, 1026, 1027, 1028, 1029, 1030, 1031, 1032,
+                          1033, 1035, 1036, 1037, 1038, 1039, 1040};
     SetUpReaderErrors();
     jpeg_common_struct object{};
     object.err = &ReaderErrors.manager;
