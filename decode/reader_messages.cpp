@@ -55,7 +55,6 @@ const char* const* ReaderMessageTable() {
 }
 
 const char* ReaderMessageText(int code) {
-    if (code < FirstReaderMessage || code > LastReaderMessage)
-        return nullptr;
-    return kTable[static_cast<std::size_t>(code - FirstReaderMessage)];
+    const bool listed = code >= FirstReaderMessage && code <= LastReaderMessage;
+    return listed ? kTable[static_cast<std::size_t>(code - FirstReaderMessage)] : nullptr;
 }
