@@ -54,6 +54,10 @@ void StartOnce() {
 
 } // namespace
 
+void StartFuzzProgram() {
+    StartOnce();
+}
+
 const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size) {
     StartOnce();
     Write(data, size);

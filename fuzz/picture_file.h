@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// Starts the program alone, for a target that hands its input to a reader in memory but
+// needs the program around the read.
+void StartFuzzProgram();
+
 // Writes the input to the file "fuzz.bin" in the program's folder (c:\, the current
 // directory) and answers its name, for a reader's entry point (ReadGif(name, false), ...).
 const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size);

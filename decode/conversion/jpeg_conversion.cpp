@@ -25,7 +25,7 @@ struct Conversion {
 };
 
 Conversion conversion;
-ByteSource source;
+ByteSource* source; // the picture's bytes while a conversion runs
 
 const ConversionInput* InputOf(std::int32_t kind) {
     return kind == KindTarga ? &TargaInput : kind == KindPpm ? &PpmInput : nullptr;
@@ -43,7 +43,7 @@ void CreateCompressor() {
 }
 
 void StartInput() {
-    conversion.accepted = conversion.input->start(&conversion.object, source);
+    conversion.accepted = conversion.input->start(&conversion.object, *source);
 }
 
 void StartCompressor() {
@@ -56,7 +56,7 @@ void StartCompressor() {
 void WriteRows() {
     jpeg_compress_struct& c = conversion.object;
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = conversion.input->nextRow(&c, source);
+        JSAMPROW row = conversion.input->nextRow(&c, *source);
         jpeg_write_scanlines(&c, &row, 1);
     }
 }
@@ -82,7 +82,6 @@ bool Release() {
     if (conversion.created)
         jpeg_destroy_compress(&conversion.object);
     conversion.created = false;
-    source.Close();
     const bool wrote = std::ftell(conversion.out) > 0;
     std::fclose(conversion.out);
     conversion.out = nullptr;
@@ -92,6 +91,20 @@ bool Release() {
 } // namespace
 
 bool ConvertToJpeg(const char* path, std::int32_t kind) {
+    ByteSource file;
+    if (!InputOf(kind))
+        return false;
+    if (!file.Open(path)) {
+        // as before: the temporary file is made afresh even for a file that cannot be opened
+        if (std::FILE* out = CreateTempJpeg())
+            std::fclose(out);
+        NoteLoadFailure("the file cannot be opened");
+        return false;
+    }
+    return ConvertToJpeg(file, kind);
+}
+
+bool ConvertToJpeg(ByteSource& picture, std::int32_t kind) {
     SetUpReaderErrors();
     conversion.input = InputOf(kind);
     if (!conversion.input)
@@ -101,13 +114,10 @@ bool ConvertToJpeg(const char* path, std::int32_t kind) {
         RunReaderStep(TellNoTempFile);
         return false;
     }
-    if (!source.Open(path)) {
-        NoteLoadFailure("the file cannot be opened");
-        Release();
-        return false;
-    }
+    source = &picture;
     const bool complete = Convert();
     const bool wrote = Release();
+    source = nullptr;
     if (!complete && wrote)
         QuietRestOfLoad();
     return wrote;

@@ -2,6 +2,8 @@
 // temporary JPEG file.
 #pragma once
 
+#include "decode/byte_source.h"
+
 #include <cstdint>
 
 // Converts the Targa (kind 8) or PPM/PGM (kind 9) picture at path into TempJpegPath, made
@@ -11,3 +13,5 @@
 // error came before anything was written. Its message is held (ShowPendingLibraryMessage), so
 // that the user reads it beside the new picture's frame or the emptied pane.
 bool ConvertToJpeg(const char* path, std::int32_t kind);
+// The same for a picture's bytes from a source of the caller's (a file, or bytes in memory).
+bool ConvertToJpeg(ByteSource& picture, std::int32_t kind);
