@@ -9,6 +9,7 @@
 #include "decode/jpeg/jpeg_reader.h"
 #include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
+#include "decode/reader_errors.h"
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
 #include "state/shell_state.h"
@@ -24,7 +25,8 @@ void ShowIcons(const char* path, bool) {
     PaintIcons(path);
 }
 // A reader of the program's own format on the file, into the surface; a file it refuses or
-// that cannot be opened leaves no picture, and its reason noted.
+// that cannot be opened leaves no picture, and its reason noted. The messages it raised are
+// told before the pane shows what it left.
 void LoadRead(const char* path, bool displayNow, PictureReader reader) {
     RowSink sink(displayNow);
     ByteSource file;
@@ -33,17 +35,23 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader) {
         result = reader(file, sink);
     else
         result.reason = "the file cannot be opened";
-    if (result.HoldsPicture()) {
-        sink.Show();
-        return;
-    }
-    if (!result.reason.empty())
+    if (!result.HoldsPicture() && !result.reason.empty())
         NoteLoadFailure(result.reason);
-    sink.ShowNothing();
+    TellReaderMessages(result.messages);
+    if (result.HoldsPicture())
+        sink.Show();
+    else
+        sink.ShowNothing();
 }
 
 void LoadBmp(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadBmp);
+}
+
+// Its messages come once the pane shows what the read left.
+void LoadGif(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadGif);
+    ShowPendingLibraryMessage();
 }
 
 void LoadPcx(const char* path, bool) {
@@ -74,7 +82,7 @@ constexpr KindLoader kLoaders[] = {
     {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
     {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
     {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
-    {KindGif, ReadGif, true},          {KindBmp, LoadBmp, true},
+    {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
 };
 
