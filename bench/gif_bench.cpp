@@ -3,7 +3,8 @@
 // colours with dithering, so that its data is as dense as a photo's. The reference comes with
 // giflib-tools, which the benchmark installs when it is missing.
 #include "bench/bench_timing.h"
-#include "decode/gif/gif_reader.h"
+#include "catalog/file_kind.h"
+#include "decode/kind_loaders.h"
 #include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
@@ -59,7 +60,7 @@ int main() {
     });
     const double ours = BestOf(kRuns, [] {
         const Clock::time_point start = Clock::now();
-        ReadGif("photo.gif", false);
+        LoaderOf(KindGif)->load("photo.gif", false);
         return MillisecondsSince(start);
     });
     const bool whole = Surface.header.biWidth == kWidth && Surface.header.biHeight == kHeight;

@@ -9,6 +9,7 @@
 #include "decode/jpeg/jpeg_errors.h"
 #include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
+#include "decode/reader_errors.h"
 #include "decode/reader_messages.h"
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
@@ -27,7 +28,8 @@ void ShowIcons(const char* path, bool) {
 }
 // A reader of the program's own format on the file, into the surface. A file it refuses, or
 // that cannot be opened, leaves no picture; the reason is noted, for a picture not whole as
-// well. tell says what the result has to say to the user, before the pane shows the result.
+// well. tell says what the result has to say in a box of its own, then the messages it raised
+// are told, before the pane shows what the read left.
 void LoadRead(const char* path, bool displayNow, PictureReader reader,
               void (*tell)(const ReadResult&) = nullptr) {
     RowSink sink(displayNow);
@@ -41,6 +43,7 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
         tell(result);
     if (!result.reason.empty())
         NoteLoadFailure(result.reason);
+    TellReaderMessages(result.messages);
     if (result.HoldsPicture())
         sink.Show();
     else
@@ -49,6 +52,12 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
 
 void LoadBmp(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadBmp);
+}
+
+// Its messages come once the pane shows what the read left.
+void LoadGif(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadGif);
+    ShowPendingLibraryMessage();
 }
 
 // The box that stops a PCX read, for any load but while boxes are held back.
@@ -87,7 +96,7 @@ constexpr KindLoader kLoaders[] = {
     {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
     {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
     {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
-    {KindGif, ReadGif, true},          {KindBmp, LoadBmp, true},
+    {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
 };
 

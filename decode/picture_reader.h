@@ -7,7 +7,24 @@
 #include "decode/byte_source.h"
 #include "decode/picture_target.h"
 
+#include <array>
 #include <string>
+#include <vector>
+
+// A message a reader raised: its reader message code (decode/reader_messages.h) and the
+// values of its text's parameters, in order. The load shows them as the library's own are.
+struct RaisedMessage {
+    enum class Level {
+        Error,   // it ended the read
+        Warning, // the read went on; the first of each part of the file is shown
+        Trace,   // never shown
+    };
+    Level level = Level::Error;
+    int code = 0;
+    std::array<int, 8> values = {};
+    // The part of the file it was raised in (a header, then its data), counted from 0.
+    int part = 0;
+};
 
 struct ReadResult {
     enum class Outcome {
@@ -16,11 +33,14 @@ struct ReadResult {
     };
     Outcome outcome = Outcome::Refused;
     // Why there is no picture, or why the picture is not whole, in words, for the load's
-    // failure reason; empty when it is whole, or when the target refused the picture's size,
-    // which it tells itself.
+    // failure reason; empty when it is whole, when the target refused the picture's size
+    // (which it tells itself), or when an error message ended the read (whose text is then
+    // the reason).
     std::string reason;
     // The reader message code (decode/reader_messages.h) the read ended with; 0 for none.
     int messageCode = 0;
+    // What the read raised, in order; an error, if any, is the last.
+    std::vector<RaisedMessage> messages;
 
     bool HoldsPicture() const { return outcome == Outcome::Picture; }
 };

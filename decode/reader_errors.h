@@ -5,21 +5,20 @@
 #pragma once
 
 #include "decode/jpeg/jpeg_errors.h"
+#include "decode/picture_reader.h"
 #include "decode/reader_messages.h"
 
 #include <initializer_list>
+#include <vector>
 
 // The library's standard manager with the readers' texts for codes 1000 to 1057. Compression
 // objects of a conversion take &ReaderErrors.manager as their err; a reader with buffers of
 // its own raises through it without one.
 extern LibraryErrors ReaderErrors;
 
-// Set while ReadGif runs; the error exit clears it, which ends its row loop.
-extern bool GifActive;
-
 // Sets ReaderErrors up afresh for one read or conversion. Its error exit shows the message
-// (while ReportFlag is set), notes it as the load's failure, clears GifActive and BlitBusy,
-// sets DecodeControl to StopRequested and leaves the step.
+// (while ReportFlag is set), notes it as the load's failure, clears BlitBusy, sets
+// DecodeControl to StopRequested and leaves the step.
 void SetUpReaderErrors();
 
 // Runs step with ReaderErrors' exit leading back here; false when an error ended it. The
@@ -33,3 +32,9 @@ bool RunReaderStep(void (*step)());
 [[noreturn]] void ReaderError(int code, std::initializer_list<int> values = {});
 void ReaderWarning(int code, std::initializer_list<int> values = {});
 void ReaderTrace(int code, std::initializer_list<int> values = {});
+
+// What a picture reader's read raised (ReadResult::messages), told through a fresh ReaderErrors
+// as if raised in that order: the first warning of each part held for its box, traces never
+// shown, an error treated as the error exit treats it without leaving anything. Nothing at all
+// for no messages.
+void TellReaderMessages(const std::vector<RaisedMessage>& messages);

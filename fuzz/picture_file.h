@@ -10,7 +10,7 @@
 void StartFuzzProgram();
 
 // Writes the input to the file "fuzz.bin" in the program's folder (c:\, the current
-// directory) and answers its name, for a reader's entry point (ReadGif(name, false), ...).
+// directory) and answers its name, for a reader's entry point (ReadPcx(name), ...).
 const char* FuzzPictureFile(const std::uint8_t* data, std::size_t size);
 
 // The file's entry in the entry table, for LoadPicture.

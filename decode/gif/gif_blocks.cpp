@@ -1,16 +1,17 @@
 #include "decode/gif/gif_blocks.h"
 
-#include "decode/reader_errors.h"
+#include "decode/reader_log.h"
+#include "decode/reader_messages.h"
 
 void ReadGifBytes(ByteSource& source, std::uint8_t* out, std::size_t count) {
     if (!source.ReadAll(out, count))
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
 }
 
 std::uint8_t ReadGifByte(ByteSource& source) {
     std::uint8_t byte = 0;
     if (!source.ReadByte(&byte))
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
     return byte;
 }
 
@@ -23,5 +24,5 @@ std::size_t ReadGifBlock(ByteSource& source, std::uint8_t* out) {
 void SkipGifBlocks(ByteSource& source) {
     while (const std::uint8_t count = ReadGifByte(source))
         if (!source.Skip(count))
-            ReaderError(ReaderInputEnded);
+            FailRead(ReaderInputEnded);
 }

@@ -1,5 +1,5 @@
 // Reading a GIF file's parts through the byte source. The file ending inside a part is the
-// library's "Premature end of input file" error, raised from inside a reader step.
+// library's "Premature end of input file" error, which ends the read (FailRead).
 #pragma once
 
 #include "decode/byte_source.h"

@@ -1,8 +1,7 @@
 #include "decode/gif/gif_header.h"
 
 #include "decode/gif/gif_blocks.h"
-#include "decode/load_failure.h"
-#include "decode/reader_errors.h"
+#include "decode/reader_messages.h"
 
 #include <cstring>
 
@@ -16,12 +15,12 @@ int U16At(const std::uint8_t* bytes) {
 }
 
 // "GIF" and a version, which need not be one of the two published ones.
-void ReadSignature(ByteSource& source) {
+void ReadSignature(ByteSource& source, ReaderLog& log) {
     std::uint8_t signature[6];
     if (!source.ReadAll(signature, sizeof signature) || std::memcmp(signature, "GIF", 3) != 0)
-        ReaderError(GifNotGif);
+        FailRead(GifNotGif);
     if (std::memcmp(signature + 3, "87a", 3) != 0 && std::memcmp(signature + 3, "89a", 3) != 0)
-        ReaderTrace(GifVersionTrace, {signature[3], signature[4], signature[5]});
+        log.Trace(GifVersionTrace, {signature[3], signature[4], signature[5]});
 }
 
 // Reads the table a flags byte announces into the first entries of colorMap; answers its
@@ -35,57 +34,59 @@ int ReadColourTable(ByteSource& source, std::uint8_t flags, std::uint8_t* colorM
 }
 
 // The logical screen: its size and background are not used; its table is the global one.
-int ReadScreen(ByteSource& source, std::uint8_t* colorMap) {
+int ReadScreen(ByteSource& source, ReaderLog& log, std::uint8_t* colorMap) {
     std::uint8_t screen[7];
     ReadGifBytes(source, screen, sizeof screen);
     const std::uint8_t aspect = screen[6];
     if (aspect != 0 && aspect != 49)
-        ReaderTrace(GifAspectTrace, {aspect});
+        log.Trace(GifAspectTrace, {aspect});
     return ReadColourTable(source, screen[4], colorMap);
 }
 
 // Passes over the extensions and stray bytes before the image descriptor.
-void FindImage(ByteSource& source) {
+void FindImage(ByteSource& source, ReaderLog& log) {
     for (;;) {
         const std::uint8_t byte = ReadGifByte(source);
         if (byte == kImage)
             return;
         if (byte == kTrailer)
-            ReaderError(GifNoImage);
+            FailRead(GifNoImage);
         if (byte == kExtension) {
-            ReaderTrace(GifExtensionTrace, {ReadGifByte(source)});
+            log.Trace(GifExtensionTrace, {ReadGifByte(source)});
             SkipGifBlocks(source);
         } else {
-            ReaderWarning(GifStrayByte, {byte});
+            log.Warning(GifStrayByte, {byte});
         }
     }
 }
 
 // A picture without pixels is told as such, before whatever its data may raise.
-void NoteNoPixels(const GifImage& image) {
+const char* NoPixels(const GifImage& image) {
     if (image.width == 0)
-        NoteLoadFailure("a GIF picture of width 0");
-    else if (image.height == 0)
-        NoteLoadFailure("a GIF picture of height 0");
+        return "a GIF picture of width 0";
+    if (image.height == 0)
+        return "a GIF picture of height 0";
+    return nullptr;
 }
 
 } // namespace
 
-void ReadGifHeader(ByteSource& source, GifImage* image) {
+void ReadGifHeader(ByteSource& source, ReaderLog& log, GifImage* image) {
     std::memset(image->colorMap, 0, sizeof image->colorMap);
-    ReadSignature(source);
-    int colours = ReadScreen(source, image->colorMap);
-    FindImage(source);
+    image->noPixels = nullptr;
+    ReadSignature(source, log);
+    int colours = ReadScreen(source, log, image->colorMap);
+    FindImage(source, log);
     std::uint8_t descriptor[9];
     ReadGifBytes(source, descriptor, sizeof descriptor);
     image->width = U16At(descriptor + 4);
     image->height = U16At(descriptor + 6);
     image->interlaced = descriptor[8] & kInterlaced;
-    NoteNoPixels(*image);
+    image->noPixels = NoPixels(*image);
     if (const int local = ReadColourTable(source, descriptor[8], image->colorMap))
         colours = local;
     image->inputCodeSize = ReadGifByte(source);
     if (image->inputCodeSize < 2 || image->inputCodeSize > 11)
-        ReaderError(GifCodeSizeBad, {image->inputCodeSize});
-    ReaderTrace(GifImageTrace, {image->width, image->height, colours});
+        FailRead(GifCodeSizeBad, {image->inputCodeSize});
+    log.Trace(GifImageTrace, {image->width, image->height, colours});
 }

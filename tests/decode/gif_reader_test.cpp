@@ -1,11 +1,9 @@
 #include "catalog/file_kind.h"
-#include "decode/gif/gif_reader.h"
-#include "decode/reader_errors.h"
+#include "decode/kind_loaders.h"
 #include "decode/surface/display_surface.h"
+#include "tests/decode/gif_pictures.h"
 #include "tests/decode/gif_writer.h"
 #include "tests/decode/reader_fixture.h"
-
-#include <numeric>
 
 namespace {
 
@@ -14,61 +12,7 @@ using jpeg_test::Rgb;
 
 class GifReader : public ReaderTest {};
 
-const std::vector<Colour> kFour = {{200, 0, 0}, {0, 200, 0}, {0, 0, 200}, {250, 250, 250}};
-
-// Sixteen distinct colours: index i is (i, 16 i, 255 - i).
-std::vector<Colour> Sixteen() {
-    std::vector<Colour> colours;
-    for (int i = 0; i < 16; ++i)
-        colours.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(16 * i),
-                           static_cast<std::uint8_t>(255 - i)});
-    return colours;
-}
-
-// A 4 x 1 picture of the four colours, as most cases below vary it.
-GifFile FourColours() {
-    GifFile f;
-    f.width = 4;
-    f.globalColours = kFour;
-    f.codeSize = 2;
-    f.data = Blocks(Compress({0, 1, 2, 3}, 2));
-    return f;
-}
 const Rgb kFourShown = Shown(4, 1, {0, 1, 2, 3}, kFour);
-
-GifFile With(GifFile f, auto change) {
-    change(f);
-    return f;
-}
-
-// File row i of a 1 x 10 picture holds index i.
-GifFile TenRows(bool interlaced) {
-    GifFile f;
-    f.height = 10;
-    f.globalColours = Sixteen();
-    f.codeSize = 4;
-    f.interlaced = interlaced;
-    std::vector<std::uint8_t> rows(10);
-    std::iota(rows.begin(), rows.end(), 0);
-    f.data = Blocks(Compress(rows, 4));
-    return f;
-}
-
-// A 4 x 4 picture of raw 9-bit codes in sub-blocks of 4 bytes, cut inside the fourth: rows
-// 0 and 1 (indices 1 and 2) are whole before the file ends.
-GifFile CutInRowTwo(bool interlaced) {
-    GifFile f;
-    f.width = f.height = 4;
-    f.globalColours = Sixteen();
-    f.interlaced = interlaced;
-    CodeWriter codes;
-    codes.Put(256, 9);
-    for (int i = 0; i < 16; ++i)
-        codes.Put(1 + i / 4, 9);
-    f.data = Blocks(codes.Bytes(), 4).substr(0, 3 * 5 + 3);
-    f.after = "";
-    return f;
-}
 
 const std::string kEnded = "Premature end of input file";
 const std::string kDataEnded = "The GIF picture data ends before the picture is complete";
@@ -217,7 +161,6 @@ TEST_F(GifReader, ShowsTheFirstImageThroughItsColoursAndRaisesWhatTheDataCalls) 
             const std::vector<std::string> shown(all.begin() + static_cast<long>(before),
                                                  all.end());
             EXPECT_EQ(shown, displayNow ? c.boxes : std::vector<std::string>{}) << c.what;
-            EXPECT_FALSE(GifActive) << c.what;
         }
     }
 }
@@ -296,10 +239,9 @@ TEST_F(GifReader, AFileThatCannotBeOpenedLeavesNoPicture) {
     Write("pic.gif", Bytes(FourColours()));
     ASSERT_TRUE(Load("pic.gif", false));
     ForgetLoadFailure();
-    ReadGif("gone.gif", true);
+    LoaderOf(KindGif)->load("gone.gif", true);
     EXPECT_EQ(Picture(), kNone);
     EXPECT_EQ(LoadFailure(), "the file cannot be opened");
-    EXPECT_FALSE(GifActive);
     EXPECT_EQ(testdrv::Pixel(Shell.ViewPane, 200, 150), surface_test::kLightGrey);
 }
 

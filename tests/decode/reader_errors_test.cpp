@@ -82,12 +82,10 @@ TEST_F(ReaderErrorsTest, AStepRaisesLikeTheLibraryAndAnErrorLeavesItForTheReader
     StartOnFiles();
     ReportFlag = true;
     SetUpReaderErrors();
-    GifActive = true;
     View.BlitBusy = 1;
     ForgetLoadFailure();
     EXPECT_FALSE(RunReaderStep(WarnTwiceTraceThenFail));
     EXPECT_EQ(stepReached, 2) << "nothing after the error ran";
-    EXPECT_FALSE(GifActive);
     EXPECT_EQ(View.BlitBusy, 0);
     EXPECT_EQ(DecodeControl, StopRequested);
     EXPECT_EQ(LoadFailure(), "The GIF picture's code size 12 is not one of 2 to 11");
