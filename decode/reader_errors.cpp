@@ -11,11 +11,10 @@ LibraryErrors ReaderErrors;
 
 namespace {
 
-// What messages of a reader without a compression object are raised on: the library needs an
-// object only for its err.
+// What the readers' messages are told on: the library needs an object only for its err.
 jpeg_common_struct readerHost;
 
-// What an error does to the load, whether it leaves a step or was returned by a reader.
+// What an error does to the load, whether it leaves a library call or a reader returned it.
 void EndOnError(j_common_ptr object) {
     ShowLibraryMessage(object);
     NoteLibraryFailure(object);
@@ -26,19 +25,8 @@ void EndOnError(j_common_ptr object) {
 [[noreturn]] void ReaderErrorExit(j_common_ptr object) {
     EndOnError(object);
     if (!ReaderErrors.restart)
-        std::abort(); // a reader raised an error outside RunReaderStep
+        std::abort(); // a library call outside RunLibraryStep
     LeaveLibraryCall(object);
-}
-
-void SetMessage(int code, std::initializer_list<int> values) {
-    jpeg_error_mgr& manager = ReaderErrors.manager;
-    manager.msg_code = code;
-    std::size_t k = 0;
-    for (int& parameter : manager.msg_parm.i)
-        parameter = 0;
-    for (int value : values)
-        if (k < std::size(manager.msg_parm.i))
-            manager.msg_parm.i[k++] = value;
 }
 
 void TellMessage(const RaisedMessage& message) {
@@ -67,33 +55,6 @@ void SetUpReaderErrors() {
     ReaderErrors.manager.first_addon_message = FirstReaderMessage;
     ReaderErrors.manager.last_addon_message = LastReaderMessage;
     readerHost.err = &ReaderErrors.manager;
-}
-
-bool RunReaderStep(void (*step)()) {
-    std::jmp_buf restart;
-    ReaderErrors.restart = &restart;
-    if (setjmp(restart)) {
-        ReaderErrors.restart = nullptr;
-        return false;
-    }
-    step();
-    ReaderErrors.restart = nullptr;
-    return true;
-}
-
-void ReaderError(int code, std::initializer_list<int> values) {
-    SetMessage(code, values);
-    ReaderErrorExit(&readerHost);
-}
-
-void ReaderWarning(int code, std::initializer_list<int> values) {
-    SetMessage(code, values);
-    ReaderErrors.manager.emit_message(&readerHost, -1);
-}
-
-void ReaderTrace(int code, std::initializer_list<int> values) {
-    SetMessage(code, values);
-    ReaderErrors.manager.emit_message(&readerHost, 1);
 }
 
 void TellReaderMessages(const std::vector<RaisedMessage>& messages) {

@@ -1,6 +1,8 @@
 // The conversion: an input module reads the picture, the library's compressor writes it into
-// the temporary file. Every call that can raise runs as a step inside RunReaderStep; the steps
-// keep their state in this file's globals, the readers' buffers live in the object's pool.
+// the temporary file. Every library call runs as a step inside RunLibraryStep, whose frames
+// own nothing that needs unwinding: the conversion's state is the caller's, the readers'
+// buffers live in the object's pool. The input's errors are caught in the step that called
+// it, so that no exception reaches a library frame, and told once the conversion is over.
 #include "decode/conversion/jpeg_conversion.h"
 
 #include "catalog/file_kind.h"
@@ -10,6 +12,7 @@
 #include "decode/conversion/temp_jpeg_file.h"
 #include "decode/load_failure.h"
 #include "decode/reader_errors.h"
+#include "decode/reader_log.h"
 
 namespace {
 
@@ -17,21 +20,26 @@ constexpr int kQuality = 100;
 constexpr int kSmoothing = 25;
 
 struct Conversion {
+    const ConversionInput* input;
+    ByteSource* source; // the picture's bytes
     jpeg_compress_struct object;
     bool created;
-    const ConversionInput* input;
     bool accepted; // the input took the picture's size
     std::FILE* out;
+    ReaderLog log;
+    ReadResult read; // what the input raised; its messageCode when its error ended it
 };
-
-Conversion conversion;
-ByteSource* source; // the picture's bytes while a conversion runs
 
 const ConversionInput* InputOf(std::int32_t kind) {
     return kind == KindTarga ? &TargaInput : kind == KindPpm ? &PpmInput : nullptr;
 }
 
-void CreateCompressor() {
+Conversion& Of(void* context) {
+    return *static_cast<Conversion*>(context);
+}
+
+void CreateCompressor(void* context) {
+    Conversion& conversion = Of(context);
     jpeg_compress_struct& c = conversion.object;
     c.err = &ReaderErrors.manager;
     jpeg_create_compress(&c);
@@ -42,43 +50,64 @@ void CreateCompressor() {
     c.smoothing_factor = kSmoothing;
 }
 
-void StartInput() {
-    conversion.accepted = conversion.input->start(&conversion.object, *source);
+void StartInput(void* context) {
+    Conversion& conversion = Of(context);
+    try {
+        conversion.accepted =
+            conversion.input->start(&conversion.object, *conversion.source, conversion.log);
+    } catch (const ReadFailed& error) {
+        conversion.log.Failed(error, conversion.read);
+    }
 }
 
-void StartCompressor() {
-    jpeg_compress_struct& c = conversion.object;
+void StartCompressor(void* context) {
+    jpeg_compress_struct& c = Of(context).object;
     jpeg_default_colorspace(&c);
-    jpeg_stdio_dest(&c, conversion.out);
+    jpeg_stdio_dest(&c, Of(context).out);
     jpeg_start_compress(&c, TRUE);
 }
 
-void WriteRows() {
+// The input's next row; null when its error ended the conversion.
+JSAMPROW NextRow(Conversion& conversion) {
+    try {
+        return conversion.input->nextRow(&conversion.object, *conversion.source);
+    } catch (const ReadFailed& error) {
+        conversion.log.Failed(error, conversion.read);
+        return nullptr;
+    }
+}
+
+void WriteRows(void* context) {
+    Conversion& conversion = Of(context);
     jpeg_compress_struct& c = conversion.object;
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = conversion.input->nextRow(&c, *source);
+        JSAMPROW row = NextRow(conversion);
+        if (!row)
+            return;
         jpeg_write_scanlines(&c, &row, 1);
     }
 }
 
-void FinishCompressor() {
-    jpeg_finish_compress(&conversion.object);
+void FinishCompressor(void* context) {
+    jpeg_finish_compress(&Of(context).object);
 }
 
-void TellNoTempFile() {
-    ReaderError(TempJpegNotMade);
+// False when the library's error or the input's ended the step.
+bool Step(Conversion& conversion, void (*step)(void*)) {
+    return RunLibraryStep(ReaderErrors, step, &conversion) && conversion.read.messageCode == 0;
 }
 
 // False when the picture was refused or an error ended the conversion.
-bool Convert() {
-    if (!RunReaderStep(CreateCompressor) || !RunReaderStep(StartInput) || !conversion.accepted)
+bool Convert(Conversion& conversion) {
+    if (!Step(conversion, CreateCompressor) || !Step(conversion, StartInput) ||
+        !conversion.accepted)
         return false;
-    return RunReaderStep(StartCompressor) && RunReaderStep(WriteRows) &&
-           RunReaderStep(FinishCompressor);
+    return Step(conversion, StartCompressor) && Step(conversion, WriteRows) &&
+           Step(conversion, FinishCompressor);
 }
 
 // Whether anything reached the file, and then closes everything.
-bool Release() {
+bool Release(Conversion& conversion) {
     if (conversion.created)
         jpeg_destroy_compress(&conversion.object);
     conversion.created = false;
@@ -106,18 +135,20 @@ bool ConvertToJpeg(const char* path, std::int32_t kind) {
 
 bool ConvertToJpeg(ByteSource& picture, std::int32_t kind) {
     SetUpReaderErrors();
+    Conversion conversion{};
     conversion.input = InputOf(kind);
     if (!conversion.input)
         return false;
     conversion.out = CreateTempJpeg();
     if (!conversion.out) {
-        RunReaderStep(TellNoTempFile);
+        TellReaderMessages({RaisedMessage{.code = TempJpegNotMade}});
         return false;
     }
-    source = &picture;
-    const bool complete = Convert();
-    const bool wrote = Release();
-    source = nullptr;
+    conversion.source = &picture;
+    const bool complete = Convert(conversion);
+    const bool wrote = Release(conversion);
+    conversion.log.MoveInto(conversion.read);
+    TellReaderMessages(conversion.read.messages);
     if (!complete && wrote)
         QuietRestOfLoad();
     return wrote;

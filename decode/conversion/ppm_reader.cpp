@@ -1,7 +1,8 @@
 #include "decode/conversion/ppm_reader.h"
 
 #include "decode/declared_rows.h"
-#include "decode/reader_errors.h"
+#include "decode/reader_log.h"
+#include "decode/reader_messages.h"
 #include "decode/surface/surface_bitmap.h"
 
 #include <algorithm>
@@ -43,8 +44,6 @@ struct PpmState {
     JSAMPROW row;
 };
 
-PpmState ppm;
-
 const PpmFormat* FormatOf(std::uint8_t letter) {
     const auto found = std::find_if(std::begin(kFormats), std::end(kFormats),
                                     [letter](const PpmFormat& f) { return f.letter == letter; });
@@ -75,9 +74,9 @@ unsigned ReadNumber(ByteSource& source) {
         c = ReadChar(source);
     while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
     if (c == kEnd)
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
     if (!IsDigit(c))
-        ReaderError(PpmBadCharacter);
+        FailRead(PpmBadCharacter);
     unsigned value = 0;
     do {
         value = std::min(value * 10 + static_cast<unsigned>(c - '0'), kNumberCeiling);
@@ -86,20 +85,20 @@ unsigned ReadNumber(ByteSource& source) {
     return value;
 }
 
-void ReadHeader(ByteSource& source) {
+void ReadHeader(PpmState& ppm, ByteSource& source) {
     std::uint8_t magic = 0, letter = 0;
     if (!source.ReadByte(&magic) || magic != 'P' || !source.ReadByte(&letter) ||
         !(ppm.format = FormatOf(letter)))
-        ReaderError(PpmNotPpm);
+        FailRead(PpmNotPpm);
     ppm.width = ReadNumber(source);
     ppm.height = ReadNumber(source);
     ppm.maxValue = ReadNumber(source);
     if (ppm.width == 0 || ppm.height == 0 || ppm.maxValue == 0 || ppm.maxValue > kMaxMaxValue)
-        ReaderError(PpmNotPpm);
+        FailRead(PpmNotPpm);
 }
 
 // Entry i is sample value i scaled to 0 ... 255, rounded.
-void BuildRescaleTable(j_compress_ptr object) {
+void BuildRescaleTable(PpmState& ppm, j_compress_ptr object) {
     const unsigned m = ppm.maxValue;
     ppm.rescale = static_cast<JSAMPLE*>(
         object->mem->alloc_small(reinterpret_cast<j_common_ptr>(object), JPOOL_IMAGE, m + 1));
@@ -110,7 +109,7 @@ void BuildRescaleTable(j_compress_ptr object) {
 // A file that ends before its picture raises its end at the row it ends in, so a header that
 // declares more is converted only up to there: a raw pixel takes its bytes, a text one at
 // least a digit and a separator per sample.
-JDIMENSION RowsToConvert(const ByteSource& source) {
+JDIMENSION RowsToConvert(const PpmState& ppm, const ByteSource& source) {
     const auto samples = static_cast<std::uint64_t>(ppm.format->samplesPerPixel);
     const std::uint64_t bytesPerSample = ppm.maxValue > kMaxOneByte ? 2 : 1;
     const std::uint64_t most = ppm.format->raw ? MostPixelsLeft(source, samples * bytesPerSample, 1)
@@ -118,7 +117,7 @@ JDIMENSION RowsToConvert(const ByteSource& source) {
     return static_cast<JDIMENSION>(RowsToMake(ppm.width, ppm.height, most));
 }
 
-void AllocateRows(j_compress_ptr object) {
+void AllocateRows(PpmState& ppm, j_compress_ptr object) {
     const auto common = reinterpret_cast<j_common_ptr>(object);
     ppm.rowSamples = ppm.width * ppm.format->samplesPerPixel;
     ppm.row = object->mem->alloc_sarray(common, JPOOL_IMAGE, ppm.rowSamples, 1)[0];
@@ -130,18 +129,18 @@ void AllocateRows(j_compress_ptr object) {
         object->mem->alloc_sarray(common, JPOOL_IMAGE, ppm.rowSamples * bytesPerSample, 1)[0];
 }
 
-bool Start(j_compress_ptr object, ByteSource& source) {
-    ppm = {};
-    ReadHeader(source);
-    ReaderTrace(ppm.format->trace, {static_cast<int>(ppm.width), static_cast<int>(ppm.height)});
+bool Start(j_compress_ptr object, ByteSource& source, ReaderLog& log) {
+    PpmState& ppm = MakeInputState<PpmState>(object);
+    ReadHeader(ppm, source);
+    log.Trace(ppm.format->trace, {static_cast<int>(ppm.width), static_cast<int>(ppm.height)});
     if (!CheckSurfaceSize(ppm.width, ppm.height, 24))
         return false;
-    AllocateRows(object);
+    AllocateRows(ppm, object);
     if (!ppm.format->raw || ppm.maxValue != kMaxOneByte)
-        BuildRescaleTable(object);
+        BuildRescaleTable(ppm, object);
     const bool grey = ppm.format->samplesPerPixel == 1;
     object->image_width = ppm.width;
-    object->image_height = RowsToConvert(source);
+    object->image_height = RowsToConvert(ppm, source);
     object->input_components = ppm.format->samplesPerPixel;
     object->in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     object->data_precision = 8;
@@ -149,36 +148,37 @@ bool Start(j_compress_ptr object, ByteSource& source) {
 }
 
 // Samples above the maximum value show as the maximum.
-JSAMPLE Scaled(unsigned sample) {
+JSAMPLE Scaled(const PpmState& ppm, unsigned sample) {
     return ppm.rescale[std::min(sample, ppm.maxValue)];
 }
 
-void ReadTextRow(ByteSource& source) {
+void ReadTextRow(PpmState& ppm, ByteSource& source) {
     for (JDIMENSION i = 0; i < ppm.rowSamples; ++i)
-        ppm.row[i] = Scaled(ReadNumber(source));
+        ppm.row[i] = Scaled(ppm, ReadNumber(source));
 }
 
 // Two-byte samples come most significant byte first.
-void ScaleRawRow() {
+void ScaleRawRow(PpmState& ppm) {
     const JSAMPLE* in = ppm.fileRow;
     if (ppm.rowBytes == ppm.rowSamples)
         for (JDIMENSION i = 0; i < ppm.rowSamples; ++i)
-            ppm.row[i] = Scaled(in[i]);
+            ppm.row[i] = Scaled(ppm, in[i]);
     else
         for (JDIMENSION i = 0; i < ppm.rowSamples; ++i, in += 2)
-            ppm.row[i] = Scaled(static_cast<unsigned>(in[0] << 8 | in[1]));
+            ppm.row[i] = Scaled(ppm, static_cast<unsigned>(in[0] << 8 | in[1]));
 }
 
-JSAMPROW NextRow(j_compress_ptr, ByteSource& source) {
+JSAMPROW NextRow(j_compress_ptr object, ByteSource& source) {
+    PpmState& ppm = InputState<PpmState>(object);
     if (!ppm.format->raw) {
-        ReadTextRow(source);
+        ReadTextRow(ppm, source);
         return ppm.row;
     }
     if (!source.ReadAll(ppm.fileRow, ppm.rowBytes))
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
     if (!ppm.rescale)
         return ppm.fileRow;
-    ScaleRawRow();
+    ScaleRawRow(ppm);
     return ppm.row;
 }
 

@@ -2,7 +2,8 @@
 
 #include "decode/conversion/targa_refusal.h"
 #include "decode/declared_rows.h"
-#include "decode/reader_errors.h"
+#include "decode/reader_log.h"
+#include "decode/reader_messages.h"
 #include "decode/surface/surface_bitmap.h"
 
 #include <algorithm>
@@ -34,8 +35,10 @@ constexpr int kMaxMapLength = 256;
 // The most pixels one run-length packet gives: its byte and one pixel can repeat it 128 times.
 constexpr int kMostPacketPixels = 128;
 
+struct TargaState;
+
 // Turns one row of pixels as the file stores them into one row of samples.
-using RowRoutine = void (*)(const std::uint8_t* pixels, JSAMPROW out);
+using RowRoutine = void (*)(const TargaState& targa, const std::uint8_t* pixels, JSAMPROW out);
 
 struct TargaState {
     TargaHeader header;
@@ -56,8 +59,6 @@ struct TargaState {
     bool loaded;      // image holds them all
 };
 
-TargaState targa;
-
 // The eight-bit value of each five-bit channel: 0, 8, 16, 25, ... 247, 255.
 constexpr std::array<JSAMPLE, 32> kFiveBitValues = [] {
     std::array<JSAMPLE, 32> values{};
@@ -71,23 +72,23 @@ TargaHeader ParseHeader(const std::uint8_t (&b)[kHeaderSize]) {
     return {b[0], b[1], b[2], u16(3), u16(5), b[7], u16(12), u16(14), b[16], b[17]};
 }
 
-JDIMENSION Width() {
+JDIMENSION Width(const TargaState& targa) {
     return targa.header.width;
 }
 
-void GreyRow(const std::uint8_t* pixels, JSAMPROW out) {
-    std::memcpy(out, pixels, Width());
+void GreyRow(const TargaState& targa, const std::uint8_t* pixels, JSAMPROW out) {
+    std::memcpy(out, pixels, Width(targa));
 }
 
 // Indices beyond the map show its last colour.
-void MappedRow(const std::uint8_t* pixels, JSAMPROW out) {
-    for (JDIMENSION x = 0; x < Width(); ++x, out += 3)
+void MappedRow(const TargaState& targa, const std::uint8_t* pixels, JSAMPROW out) {
+    for (JDIMENSION x = 0; x < Width(targa); ++x, out += 3)
         std::memcpy(out, targa.map[std::min<int>(pixels[x], targa.mapLength - 1)], 3);
 }
 
 // Five bits each of red, green and blue from the top; the attribute bit is ignored.
-void SixteenBitRow(const std::uint8_t* pixels, JSAMPROW out) {
-    for (JDIMENSION x = 0; x < Width(); ++x, pixels += 2, out += 3) {
+void SixteenBitRow(const TargaState& targa, const std::uint8_t* pixels, JSAMPROW out) {
+    for (JDIMENSION x = 0; x < Width(targa); ++x, pixels += 2, out += 3) {
         const unsigned t = pixels[0] | pixels[1] << 8;
         out[0] = kFiveBitValues[(t >> 10) & 31];
         out[1] = kFiveBitValues[(t >> 5) & 31];
@@ -96,9 +97,9 @@ void SixteenBitRow(const std::uint8_t* pixels, JSAMPROW out) {
 }
 
 // Blue, green, red, and for 32-bit pixels a fourth byte that is ignored.
-void TwentyFourBitRow(const std::uint8_t* pixels, JSAMPROW out) {
+void TwentyFourBitRow(const TargaState& targa, const std::uint8_t* pixels, JSAMPROW out) {
     const int step = targa.pixelSize;
-    for (JDIMENSION x = 0; x < Width(); ++x, pixels += step, out += 3) {
+    for (JDIMENSION x = 0; x < Width(targa); ++x, pixels += step, out += 3) {
         out[0] = pixels[2];
         out[1] = pixels[1];
         out[2] = pixels[0];
@@ -106,7 +107,7 @@ void TwentyFourBitRow(const std::uint8_t* pixels, JSAMPROW out) {
 }
 
 // The row routine of an image type (run-length coding already taken off), with its trace.
-RowRoutine RoutineOf(int type) {
+RowRoutine RoutineOf(TargaState& targa, int type, ReaderLog& log) {
     const TargaHeader& h = targa.header;
     const std::initializer_list<int> size = {h.width, h.height};
     const int bits = targa.pixelSize * 8;
@@ -116,28 +117,28 @@ RowRoutine RoutineOf(int type) {
             RefuseTarga(TargaFault::MappedBits, bits, targa.cursor);
         if (h.mapType != 1)
             RefuseTarga(TargaFault::NoMap, 0, targa.cursor);
-        ReaderTrace(TargaMappedTrace, size);
+        log.Trace(TargaMappedTrace, size);
         return MappedRow;
     case 2:
         if (targa.pixelSize == 1)
             RefuseTarga(TargaFault::TrueColourBits, bits, targa.cursor);
-        ReaderTrace(TargaColourTrace, size);
+        log.Trace(TargaColourTrace, size);
         return targa.pixelSize == 2 ? SixteenBitRow : TwentyFourBitRow;
     case 3:
         if (targa.pixelSize != 1)
             RefuseTarga(TargaFault::GreyBits, bits, targa.cursor);
         targa.grey = true;
-        ReaderTrace(TargaGreyTrace, size);
+        log.Trace(TargaGreyTrace, size);
         return GreyRow;
     default:
         RefuseTarga(TargaFault::ImageType, type, targa.cursor);
     }
 }
 
-void ReadHeader(ByteSource& source) {
+void ReadHeader(TargaState& targa, ByteSource& source, ReaderLog& log) {
     std::uint8_t bytes[kHeaderSize];
     if (!source.ReadAll(bytes, sizeof bytes))
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
     const TargaHeader& h = targa.header = ParseHeader(bytes);
     targa.cursor = LooksLikeCursor(bytes, source);
     const int bits = h.bitsPerPixel == 15 ? 16 : h.bitsPerPixel;
@@ -152,7 +153,7 @@ void ReadHeader(ByteSource& source) {
     targa.packed = type > 8;
     if (targa.packed)
         type -= 8;
-    targa.routine = RoutineOf(type);
+    targa.routine = RoutineOf(targa, type, log);
     if (h.width == 0)
         RefuseTarga(TargaFault::NoWidth, 0, targa.cursor);
     if (h.height == 0)
@@ -160,11 +161,12 @@ void ReadHeader(ByteSource& source) {
 }
 
 // Bottom-up pictures are read whole before their first row is delivered.
-void AllocateRows(j_compress_ptr object) {
+void AllocateRows(TargaState& targa, j_compress_ptr object) {
     const TargaHeader& h = targa.header;
-    const JDIMENSION samples = Width() * (targa.grey ? 1 : 3);
+    const JDIMENSION samples = Width(targa) * (targa.grey ? 1 : 3);
     const auto common = reinterpret_cast<j_common_ptr>(object);
-    targa.pixels = object->mem->alloc_sarray(common, JPOOL_IMAGE, Width() * targa.pixelSize, 1)[0];
+    targa.pixels =
+        object->mem->alloc_sarray(common, JPOOL_IMAGE, Width(targa) * targa.pixelSize, 1)[0];
     if (h.descriptor & kTopDownBit)
         targa.row = object->mem->alloc_sarray(common, JPOOL_IMAGE, samples, 1)[0];
     else
@@ -174,15 +176,15 @@ void AllocateRows(j_compress_ptr object) {
 // Plain pixel data past the end of the file reads as 255, so a header that declares more
 // than the file holds is converted only as far as its data reaches; run-length data raises
 // its end, so it is bounded only by the most its packets can give.
-JDIMENSION RowsToConvert(const ByteSource& source) {
+JDIMENSION RowsToConvert(const TargaState& targa, const ByteSource& source) {
     const auto size = static_cast<std::uint64_t>(targa.pixelSize);
     const std::uint64_t most = targa.packed ? MostPixelsLeft(source, size + 1, kMostPacketPixels)
                                             : MostPixelsLeft(source, size, 1);
-    return static_cast<JDIMENSION>(RowsToMake(Width(), targa.header.height, most));
+    return static_cast<JDIMENSION>(RowsToMake(Width(targa), targa.header.height, most));
 }
 
 // Entries of blue, green, red.
-void ReadColourMap(ByteSource& source) {
+void ReadColourMap(TargaState& targa, ByteSource& source) {
     const TargaHeader& h = targa.header;
     if (h.mapLength == 0) {
         if (h.mapType == 1)
@@ -197,24 +199,24 @@ void ReadColourMap(ByteSource& source) {
         RefuseTarga(TargaFault::MapEntryBits, h.mapEntryBits, targa.cursor);
     std::uint8_t entries[kMaxMapLength][3];
     if (!source.ReadAll(&entries[0][0], std::size_t{h.mapLength} * 3))
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
     for (int i = 0; i < h.mapLength; ++i)
         for (int k = 0; k < 3; ++k)
             targa.map[i][k] = entries[i][2 - k];
     targa.mapLength = h.mapLength;
 }
 
-bool Start(j_compress_ptr object, ByteSource& source) {
-    targa = {};
-    ReadHeader(source);
+bool Start(j_compress_ptr object, ByteSource& source, ReaderLog& log) {
+    TargaState& targa = MakeInputState<TargaState>(object);
+    ReadHeader(targa, source, log);
     const TargaHeader& h = targa.header;
     if (!CheckSurfaceSize(h.width, h.height, 24))
         return false;
     if (!source.Skip(h.idLength))
-        ReaderError(ReaderInputEnded);
-    ReadColourMap(source);
-    targa.rows = RowsToConvert(source);
-    AllocateRows(object);
+        FailRead(ReaderInputEnded);
+    ReadColourMap(targa, source);
+    targa.rows = RowsToConvert(targa, source);
+    AllocateRows(targa, object);
     object->image_width = h.width;
     object->image_height = targa.rows;
     object->input_components = targa.grey ? 1 : 3;
@@ -224,15 +226,15 @@ bool Start(j_compress_ptr object, ByteSource& source) {
 }
 
 // Bytes past the end of the file read as 255.
-void ReadPixel(ByteSource& source) {
+void ReadPixel(TargaState& targa, ByteSource& source) {
     const std::size_t got = source.Read(targa.pixel, targa.pixelSize);
     std::memset(targa.pixel + got, 0xFF, targa.pixelSize - got);
 }
 
-void StartPacket(ByteSource& source) {
+void StartPacket(TargaState& targa, ByteSource& source) {
     std::uint8_t packet;
     if (!source.ReadByte(&packet))
-        ReaderError(ReaderInputEnded);
+        FailRead(ReaderInputEnded);
     const bool repeat = (packet & kRepeatPacketBit) != 0;
     const int count = packet & 0x7F;
     targa.repeatsDue = repeat ? count : 0;
@@ -240,44 +242,45 @@ void StartPacket(ByteSource& source) {
 }
 
 // Packets run on across row ends.
-void FetchPackedRow(ByteSource& source) {
+void FetchPackedRow(TargaState& targa, ByteSource& source) {
     std::uint8_t* out = targa.pixels;
-    for (JDIMENSION x = 0; x < Width(); ++x, out += targa.pixelSize) {
+    for (JDIMENSION x = 0; x < Width(targa); ++x, out += targa.pixelSize) {
         if (targa.repeatsDue > 0) {
             --targa.repeatsDue;
         } else {
             if (targa.literalsLeft > 0)
                 --targa.literalsLeft;
             else
-                StartPacket(source);
-            ReadPixel(source);
+                StartPacket(targa, source);
+            ReadPixel(targa, source);
         }
         std::memcpy(out, targa.pixel, targa.pixelSize);
     }
 }
 
-void FetchPlainRow(ByteSource& source) {
-    const std::size_t bytes = std::size_t{Width()} * targa.pixelSize;
+void FetchPlainRow(TargaState& targa, ByteSource& source) {
+    const std::size_t bytes = std::size_t{Width(targa)} * targa.pixelSize;
     const std::size_t got = source.Read(targa.pixels, bytes);
     std::memset(targa.pixels + got, 0xFF, bytes - got);
 }
 
-void ReadRow(ByteSource& source, JSAMPROW out) {
+void ReadRow(TargaState& targa, ByteSource& source, JSAMPROW out) {
     if (targa.packed)
-        FetchPackedRow(source);
+        FetchPackedRow(targa, source);
     else
-        FetchPlainRow(source);
-    targa.routine(targa.pixels, out);
+        FetchPlainRow(targa, source);
+    targa.routine(targa, targa.pixels, out);
 }
 
 JSAMPROW NextRow(j_compress_ptr object, ByteSource& source) {
+    TargaState& targa = InputState<TargaState>(object);
     if (!targa.image) {
-        ReadRow(source, targa.row);
+        ReadRow(targa, source, targa.row);
         return targa.row;
     }
     if (!targa.loaded) {
         for (JDIMENSION i = 0; i < targa.rows; ++i)
-            ReadRow(source, targa.image[i]);
+            ReadRow(targa, source, targa.image[i]);
         targa.loaded = true;
     }
     return targa.image[targa.rows - 1 - object->next_scanline];

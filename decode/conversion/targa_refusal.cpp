@@ -1,7 +1,8 @@
 #include "decode/conversion/targa_refusal.h"
 
 #include "decode/load_failure.h"
-#include "decode/reader_errors.h"
+#include "decode/reader_log.h"
+#include "decode/reader_messages.h"
 #include "platform/checked_bytes.h"
 
 #include <string>
@@ -43,7 +44,7 @@ bool IsMapFault(TargaFault fault) {
            fault == TargaFault::MapEntryBits;
 }
 
-// Kept apart from RefuseTarga, so that no string is alive when the error leaves the step.
+// What was found, in words: a cursor, or the fault with its value.
 void NoteFault(TargaFault fault, int value, bool cursor) {
     std::string found = "a cursor file, which this program does not read";
     for (const FaultText& t : kTexts)
@@ -72,5 +73,5 @@ bool LooksLikeCursor(const std::uint8_t (&header)[kTargaHeaderSize], ByteSource&
 
 void RefuseTarga(TargaFault fault, int value, bool cursor) {
     NoteFault(fault, value, cursor);
-    ReaderError(IsMapFault(fault) ? TargaBadColourMap : TargaUnsupported);
+    FailRead(IsMapFault(fault) ? TargaBadColourMap : TargaUnsupported);
 }

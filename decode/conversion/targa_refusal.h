@@ -30,6 +30,6 @@ constexpr std::size_t kTargaHeaderSize = 18;
 // them. Reads the 4 bytes after the header and moves back to where they start.
 bool LooksLikeCursor(const std::uint8_t (&header)[kTargaHeaderSize], ByteSource& source);
 
-// Notes what was found (a cursor, when the file looks like one) and raises the reader's error
-// for the fault; runs inside a reader step.
+// Notes what was found (a cursor, when the file looks like one) and throws the reader's error
+// for the fault (FailRead).
 [[noreturn]] void RefuseTarga(TargaFault fault, int value, bool cursor);

@@ -30,6 +30,18 @@ void ShowBox(const char* text) {
 
 } // namespace
 
+bool RunLibraryStep(LibraryErrors& errors, void (*step)(void*), void* context) {
+    std::jmp_buf restart;
+    errors.restart = &restart;
+    if (setjmp(restart)) {
+        errors.restart = nullptr;
+        return false;
+    }
+    step(context);
+    errors.restart = nullptr;
+    return true;
+}
+
 void LeaveLibraryCall(j_common_ptr object) {
     std::jmp_buf* restart = reinterpret_cast<LibraryErrors*>(object->err)->restart;
     std::longjmp(*restart, 1);

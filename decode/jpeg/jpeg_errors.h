@@ -1,6 +1,8 @@
 // The library's error managers: the view's decoder's, and what it shares with ReaderErrors
-// (decode/reader_errors.h), which the picture readers run under. Both show the library's
-// messages as "JPEG Error" boxes, only while ReportFlag is set, and neither ever exits.
+// (decode/reader_errors.h), which the conversion's compressor runs under and the readers'
+// messages are told through. Both show the library's messages as "JPEG Error" boxes, only
+// while ReportFlag is set, and neither ever exits: a fatal error leaves the library call for
+// RunLibraryStep.
 #pragma once
 
 #include <csetjmp>
@@ -9,8 +11,8 @@
 
 struct LibraryErrors {
     jpeg_error_mgr manager;
-    // Where the error exit leaves the library call: the buffer of the one C-style function
-    // that is inside the library at the moment, null when none is.
+    // Where the error exit leaves the library call: the buffer of the RunLibraryStep that is
+    // inside the library at the moment, null when none is.
     std::jmp_buf* restart;
 };
 
@@ -19,6 +21,12 @@ void SetUpLibraryErrors(LibraryErrors& errors, void (*errorExit)(j_common_ptr));
 // The view's decoder's: its error exit notes the failure and, on a decode thread, ends the
 // decode as after a stop request.
 void SetUpDecodeErrors(LibraryErrors& errors);
+
+// Runs step(context) with the error exit of errors leading back here: false when a fatal
+// library error left it. The only function that sets a restart buffer; step and what it calls
+// must own nothing that needs unwinding, keeping their state in context, and no exception may
+// leave step.
+bool RunLibraryStep(LibraryErrors& errors, void (*step)(void*), void* context);
 
 // Leaves the library call through the restart buffer of the manager of object.
 [[noreturn]] void LeaveLibraryCall(j_common_ptr object);

@@ -1,12 +1,11 @@
 // The library calls of a decode. Every call that can raise a fatal error runs as a step inside
-// RunJpegStep, the one function that holds a restart buffer; the steps keep their state in the
-// session and own nothing that would need unwinding.
+// RunJpegStep, which runs it through RunLibraryStep, the one function that holds a restart
+// buffer; the steps keep their state in the session and own nothing that would need unwinding.
 #include "decode/jpeg/jpeg_session.h"
 
 #include "decode/jpeg/jpeg_surface.h"
 #include "platform/win_files.h"
 
-#include <csetjmp>
 #include <jerror.h>
 
 namespace {
@@ -54,6 +53,17 @@ void Finish(JpegSession& s) {
     jpeg_finish_decompress(&s.object);
 }
 
+// A session's step as RunLibraryStep calls it.
+struct SessionStep {
+    JpegSession* session;
+    void (*step)(JpegSession&);
+};
+
+void RunSessionStep(void* context) {
+    const auto* call = static_cast<const SessionStep*>(context);
+    call->step(*call->session);
+}
+
 std::uint8_t* RowOf(const JpegRows& rows, std::int32_t r) {
     if (!rows.bits || r < 0 || r >= rows.height)
         return nullptr;
@@ -63,15 +73,8 @@ std::uint8_t* RowOf(const JpegRows& rows, std::int32_t r) {
 } // namespace
 
 bool RunJpegStep(JpegSession& s, void (*step)(JpegSession&)) {
-    std::jmp_buf restart;
-    s.errors.restart = &restart;
-    if (setjmp(restart)) {
-        s.errors.restart = nullptr;
-        return false;
-    }
-    step(s);
-    s.errors.restart = nullptr;
-    return true;
+    SessionStep call{&s, step};
+    return RunLibraryStep(s.errors, RunSessionStep, &call);
 }
 
 bool OpenJpegSession(JpegSession& s, const char* path) {

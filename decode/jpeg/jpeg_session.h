@@ -32,9 +32,9 @@ struct JpegSession {
     const std::atomic<bool>* stop; // read before each row of ReadJpegRows; null for none
 };
 
-// Runs step with the error exit of s leading back here: false when a fatal library error left
-// it. The only place that sets a restart buffer for the decompressor; step and what it calls
-// must own nothing that needs unwinding, keeping their state in s.
+// Runs step through RunLibraryStep with the error exit of s: false when a fatal library error
+// left it. Step and what it calls must own nothing that needs unwinding, keeping their state
+// in s.
 bool RunJpegStep(JpegSession& s, void (*step)(JpegSession&));
 
 // Each returns false when a fatal library error left the call; the session is then

@@ -2,6 +2,7 @@
 #include "decode/jpeg/decode_control.h"
 #include "decode/load_failure.h"
 #include "decode/reader_errors.h"
+#include "decode/reader_log.h"
 #include "state/view_state.h"
 #include "tests/decode/jpeg_program_fixture.h"
 
@@ -62,30 +63,30 @@ TEST_F(ReaderErrorsTest, ACompressionObjectShowsTheReadersTexts) {
     EXPECT_EQ(boxes.Shown()[1].text, "The Targa file is of a kind this program does not read");
 }
 
-// The state a reader step works on: what it got to, for the test to see.
-int stepReached;
-
-void WarnTwiceTraceThenFail() {
-    stepReached = 1;
-    ReaderTrace(GifImageTrace, {3, 2, 4});
-    ReaderWarning(GifDataEnded);
-    ReaderWarning(GifBadCode);
-    stepReached = 2;
-    ReaderError(GifCodeSizeBad, {12});
+// A read that raises a trace, two warnings and then its error, which ends it.
+ReadResult WarnTwiceTraceThenFail() {
+    ReadResult result;
+    ReaderLog log;
+    try {
+        log.Trace(GifImageTrace, {3, 2, 4});
+        log.Warning(GifDataEnded);
+        log.Warning(GifBadCode);
+        FailRead(GifCodeSizeBad, {12});
+    } catch (const ReadFailed& error) {
+        log.Failed(error, result);
+    }
+    log.MoveInto(result);
+    return result;
 }
 
-void RunsThrough() {
-    stepReached = 3;
-}
-
-TEST_F(ReaderErrorsTest, AStepRaisesLikeTheLibraryAndAnErrorLeavesItForTheReadersFrame) {
+TEST_F(ReaderErrorsTest, AReadsMessagesAreToldLikeTheLibrarysAndItsErrorEndsIt) {
     StartOnFiles();
     ReportFlag = true;
-    SetUpReaderErrors();
     View.BlitBusy = 1;
     ForgetLoadFailure();
-    EXPECT_FALSE(RunReaderStep(WarnTwiceTraceThenFail));
-    EXPECT_EQ(stepReached, 2) << "nothing after the error ran";
+    const ReadResult result = WarnTwiceTraceThenFail();
+    EXPECT_EQ(result.messageCode, GifCodeSizeBad);
+    TellReaderMessages(result.messages);
     EXPECT_EQ(View.BlitBusy, 0);
     EXPECT_EQ(DecodeControl, StopRequested);
     EXPECT_EQ(LoadFailure(), "The GIF picture's code size 12 is not one of 2 to 11");
@@ -93,9 +94,6 @@ TEST_F(ReaderErrorsTest, AStepRaisesLikeTheLibraryAndAnErrorLeavesItForTheReader
     ASSERT_EQ(boxes.Shown().size(), 2u) << "the first warning and the error; no trace";
     EXPECT_EQ(boxes.Shown()[0].text, "The GIF picture data ends before the picture is complete");
     EXPECT_EQ(boxes.Shown()[1].text, "The GIF picture's code size 12 is not one of 2 to 11");
-
-    EXPECT_TRUE(RunReaderStep(RunsThrough));
-    EXPECT_EQ(stepReached, 3);
 }
 
 TEST_F(ReaderErrorsTest, EveryCodeTheReadersRaiseHasATextOfItsOwn) {
