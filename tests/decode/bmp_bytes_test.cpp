@@ -1,8 +1,8 @@
 // The BMP reader as a function on bytes in memory, into a picture of its own: no program, no
 // surface, no file.
 #include "decode/bmp/bmp_reader.h"
-#include "decode/memory_picture.h"
 #include "tests/decode/bmp_file.h"
+#include "tests/decode/reader_bytes.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,15 +13,10 @@ namespace {
 using namespace bmp_test;
 
 ReadResult ReadBytes(const std::string& bytes, MemoryPicture& picture) {
-    ByteSource source;
-    source.OpenBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    return ReadBmp(source, picture);
+    return reader_bytes::ReadBytes(ReadBmp, bytes, picture);
 }
 
-std::vector<std::uint8_t> RowOf(MemoryPicture& picture, int r, std::size_t used) {
-    const std::span<std::uint8_t> row = picture.Row(r);
-    return {row.begin(), row.begin() + static_cast<std::ptrdiff_t>(used)};
-}
+using reader_bytes::RowOf;
 
 // Rows stored bottom-up or top-down land at their picture rows, in the file's own depth.
 TEST(BmpBytes, ReadsThePictureInTheFilesDepthWhateverItsRowOrder) {

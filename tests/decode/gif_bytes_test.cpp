@@ -1,10 +1,10 @@
 // The GIF reader as a function on bytes in memory, into a picture of its own: no program, no
 // surface, no file. What it raised comes back in the result, for the load to tell.
 #include "decode/gif/gif_reader.h"
-#include "decode/memory_picture.h"
 #include "decode/reader_messages.h"
 #include "tests/decode/gif_pictures.h"
 #include "tests/decode/gif_writer.h"
+#include "tests/decode/reader_bytes.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,15 +16,10 @@ using namespace gif_test;
 using Level = RaisedMessage::Level;
 
 ReadResult ReadBytes(const std::string& bytes, MemoryPicture& picture) {
-    ByteSource source;
-    source.OpenBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    return ReadGif(source, picture);
+    return reader_bytes::ReadBytes(ReadGif, bytes, picture);
 }
 
-std::vector<std::uint8_t> RowOf(MemoryPicture& picture, int r, std::size_t used) {
-    const std::span<std::uint8_t> row = picture.Row(r);
-    return {row.begin(), row.begin() + static_cast<std::ptrdiff_t>(used)};
-}
+using reader_bytes::RowOf;
 
 // The picture's indices, top row first.
 std::vector<std::uint8_t> Indices(MemoryPicture& picture) {

@@ -1,9 +1,9 @@
 // The PCX reader as a function on bytes in memory, into a picture of its own: no program, no
 // surface, no file, and no box (the program shows the one its result asks for).
-#include "decode/memory_picture.h"
 #include "decode/pcx/pcx_reader.h"
 #include "decode/reader_messages.h"
 #include "tests/decode/pcx_file.h"
+#include "tests/decode/reader_bytes.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,15 +14,10 @@ namespace {
 using namespace pcx_test;
 
 ReadResult ReadBytes(const std::string& bytes, MemoryPicture& picture) {
-    ByteSource source;
-    source.OpenBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    return ReadPcx(source, picture);
+    return reader_bytes::ReadBytes(ReadPcx, bytes, picture);
 }
 
-std::vector<std::uint8_t> RowOf(MemoryPicture& picture, int r, std::size_t used) {
-    const std::span<std::uint8_t> row = picture.Row(r);
-    return {row.begin(), row.begin() + static_cast<std::ptrdiff_t>(used)};
-}
+using reader_bytes::RowOf;
 
 // Runs and literal bytes into 8-bit rows, the colour table after the data as the palette.
 TEST(PcxBytes, ReadsRunsIntoIndexedRowsWithTheColoursAfterTheData) {
