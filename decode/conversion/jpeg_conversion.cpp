@@ -117,23 +117,9 @@ bool Release(Conversion& conversion) {
     return wrote;
 }
 
-} // namespace
-
-bool ConvertToJpeg(const char* path, std::int32_t kind) {
-    ByteSource file;
-    if (!InputOf(kind))
-        return false;
-    if (!file.Open(path)) {
-        // as before: the temporary file is made afresh even for a file that cannot be opened
-        if (std::FILE* out = CreateTempJpeg())
-            std::fclose(out);
-        NoteLoadFailure("the file cannot be opened");
-        return false;
-    }
-    return ConvertToJpeg(file, kind);
-}
-
-bool ConvertToJpeg(ByteSource& picture, std::int32_t kind) {
+// Makes the temporary file afresh, opens path into picture unless it is null (the picture
+// is open already), converts and tells what the input raised.
+bool ConvertOpened(ByteSource& picture, std::int32_t kind, const char* path) {
     SetUpReaderErrors();
     Conversion conversion{};
     conversion.input = InputOf(kind);
@@ -144,6 +130,11 @@ bool ConvertToJpeg(ByteSource& picture, std::int32_t kind) {
         TellReaderMessages({RaisedMessage{.code = TempJpegNotMade}});
         return false;
     }
+    if (path && !picture.Open(path)) {
+        NoteLoadFailure("the file cannot be opened");
+        Release(conversion);
+        return false;
+    }
     conversion.source = &picture;
     const bool complete = Convert(conversion);
     const bool wrote = Release(conversion);
@@ -152,4 +143,15 @@ bool ConvertToJpeg(ByteSource& picture, std::int32_t kind) {
     if (!complete && wrote)
         QuietRestOfLoad();
     return wrote;
+}
+
+} // namespace
+
+bool ConvertToJpeg(const char* path, std::int32_t kind) {
+    ByteSource file;
+    return ConvertOpened(file, kind, path);
+}
+
+bool ConvertToJpeg(ByteSource& picture, std::int32_t kind) {
+    return ConvertOpened(picture, kind, nullptr);
 }
