@@ -15,21 +15,17 @@ namespace platform {
 namespace {
 
 std::string FolderOf(const std::string& host) {
-    const std::size_t slash = host.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : host.substr(0, slash);
+    return TemporaryNamingOf(host).folder;
 }
 
-// ".NAME.xxxxxx" beside host, with six random letters and digits.
+// ".NAME.xxxxxx" beside host, with random letters and digits.
 std::string TemporaryName(const std::string& host) {
     static constexpr char kSymbols[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937 random{std::random_device{}()};
-    const std::size_t slash = host.rfind('/');
-    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-    std::string temp = host.substr(0, name) + '.' + host.substr(name) + '.';
-    for (int i = 0; i < 6; ++i)
+    const TemporaryNaming naming = TemporaryNamingOf(host);
+    std::string temp = naming.folder + (naming.folder.back() == '/' ? "" : "/") + naming.prefix;
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
         temp += kSymbols[random() % (sizeof kSymbols - 1)];
     return temp;
 }

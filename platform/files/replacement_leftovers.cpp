@@ -15,23 +15,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kUniquePart = "XXXXXX";
-
-struct HostParts {
-    std::string folder;
-    std::string prefix; // ".NAME."
-};
-
-HostParts Split(const std::string& host) {
-    const std::size_t slash = host.rfind('/');
-    if (slash == std::string::npos)
-        return {".", '.' + host + '.'};
-    return {slash == 0 ? "/" : host.substr(0, slash), '.' + host.substr(slash + 1) + '.'};
-}
-
-// The X's are letters and digits.
 bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kUniquePart.size() || !name.starts_with(prefix))
+    if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix))
         return false;
     for (char c : name.substr(prefix.size()))
         if (!std::isalnum(static_cast<unsigned char>(c)))
@@ -45,7 +30,7 @@ bool IsOwnFile(int folder, const char* name) {
            st.st_uid == geteuid();
 }
 
-void RemoveTemporaries(const HostParts& parts) {
+void RemoveTemporaries(const TemporaryNaming& parts) {
     const FolderLock lock(parts.folder, FolderLock::Kind::ExclusiveIfFree);
     if (!lock.Held())
         return;
@@ -68,9 +53,16 @@ bool FirstTime(const std::string& host) {
 
 } // namespace
 
+TemporaryNaming TemporaryNamingOf(const std::string& host) {
+    const std::size_t slash = host.rfind('/');
+    if (slash == std::string::npos)
+        return {".", '.' + host + '.'};
+    return {slash == 0 ? "/" : host.substr(0, slash), '.' + host.substr(slash + 1) + '.'};
+}
+
 void RemoveStaleReplacements(const std::string& host) {
     if (FirstTime(host))
-        RemoveTemporaries(Split(host));
+        RemoveTemporaries(TemporaryNamingOf(host));
 }
 
 } // namespace platform

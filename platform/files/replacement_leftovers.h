@@ -9,6 +9,15 @@
 
 namespace platform {
 
+// Where a replacement for host takes its temporary names: host's folder, and the prefix
+// ".NAME." that kTemporaryLetters letters or digits complete.
+struct TemporaryNaming {
+    std::string folder;
+    std::string prefix;
+};
+TemporaryNaming TemporaryNamingOf(const std::string& host);
+inline constexpr std::size_t kTemporaryLetters = 6;
+
 // Removes host's leftover temporary files: regular files of this user named by the
 // template, links never followed. Leaves them while another writer of that folder is busy,
 // whose file one of them may be. The first call for each host does it; later calls of the
