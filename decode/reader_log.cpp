@@ -17,8 +17,8 @@ RaisedMessage MessageOf(RaisedMessage::Level level, int code, std::initializer_l
 
 } // namespace
 
-void FailRead(int code, std::initializer_list<int> values) {
-    throw ReadFailed(MessageOf(RaisedMessage::Level::Error, code, values));
+void FailRead(int code, std::initializer_list<int> values, std::string reason) {
+    throw ReadFailed(MessageOf(RaisedMessage::Level::Error, code, values), std::move(reason));
 }
 
 void ReaderLog::Warning(int code, std::initializer_list<int> values) {
@@ -32,6 +32,8 @@ void ReaderLog::Trace(int code, std::initializer_list<int> values) {
 void ReaderLog::Failed(const ReadFailed& error, ReadResult& result) {
     Add(error.Message());
     result.messageCode = error.Message().code;
+    if (!error.Reason().empty())
+        result.reason = error.Reason();
 }
 
 void ReaderLog::Add(RaisedMessage message) {

@@ -139,6 +139,8 @@ bool ConvertOpened(ByteSource& picture, std::int32_t kind, const char* path) {
     const bool complete = Convert(conversion);
     const bool wrote = Release(conversion);
     conversion.log.MoveInto(conversion.read);
+    if (!conversion.read.reason.empty())
+        NoteLoadFailure(conversion.read.reason);
     TellReaderMessages(conversion.read.messages);
     if (!complete && wrote)
         QuietRestOfLoad();

@@ -1,6 +1,5 @@
 #include "decode/conversion/targa_refusal.h"
 
-#include "decode/load_failure.h"
 #include "decode/reader_log.h"
 #include "decode/reader_messages.h"
 #include "platform/checked_bytes.h"
@@ -45,14 +44,14 @@ bool IsMapFault(TargaFault fault) {
 }
 
 // What was found, in words: a cursor, or the fault with its value.
-void NoteFault(TargaFault fault, int value, bool cursor) {
+std::string FoundText(TargaFault fault, int value, bool cursor) {
     std::string found = "a cursor file, which this program does not read";
     for (const FaultText& t : kTexts)
         if (t.fault == fault && !cursor)
             found = t.text;
     if (const std::size_t at = found.find("%d"); at != std::string::npos)
         found.replace(at, 2, std::to_string(value));
-    NoteLoadFailure(found);
+    return found;
 }
 
 } // namespace
@@ -72,6 +71,6 @@ bool LooksLikeCursor(const std::uint8_t (&header)[kTargaHeaderSize], ByteSource&
 }
 
 void RefuseTarga(TargaFault fault, int value, bool cursor) {
-    NoteFault(fault, value, cursor);
-    FailRead(IsMapFault(fault) ? TargaBadColourMap : TargaUnsupported);
+    FailRead(IsMapFault(fault) ? TargaBadColourMap : TargaUnsupported, {},
+             FoundText(fault, value, cursor));
 }

@@ -1,5 +1,5 @@
-// What the Targa reader found in a file it refuses, noted as the load's failure in words a
-// user can read; the message box keeps the reader's own message.
+// What the Targa reader found in a file it refuses, as the reason a user reads for the load's
+// failure; the message box keeps the reader's own message.
 #pragma once
 
 #include "decode/byte_source.h"
@@ -30,6 +30,6 @@ constexpr std::size_t kTargaHeaderSize = 18;
 // them. Reads the 4 bytes after the header and moves back to where they start.
 bool LooksLikeCursor(const std::uint8_t (&header)[kTargaHeaderSize], ByteSource& source);
 
-// Notes what was found (a cursor, when the file looks like one) and throws the reader's error
-// for the fault (FailRead).
+// Throws the reader's error for the fault (FailRead) with what was found as its reason (a
+// cursor, when the file looks like one).
 [[noreturn]] void RefuseTarga(TargaFault fault, int value, bool cursor);
