@@ -151,3 +151,23 @@ bool ByteSource::SeekTo(std::uint64_t offset) {
     position_ = target;
     return inside;
 }
+
+bool ByteSource::ReadRest(std::vector<std::uint8_t>& out, std::uint64_t limit) {
+    constexpr std::size_t kStep = std::size_t{1} << 20;
+    out.clear();
+    const std::uint64_t from = Position();
+    if (size_ != kUnknownSize && size_ >= from && size_ - from <= limit)
+        out.reserve(static_cast<std::size_t>(size_ - from) + kStep);
+    for (;;) {
+        const std::size_t had = out.size();
+        out.resize(had + kStep);
+        const std::size_t got = Read(out.data() + had, kStep);
+        out.resize(had + got);
+        if (out.size() > limit) {
+            out.clear();
+            return false;
+        }
+        if (got < kStep)
+            return true;
+    }
+}

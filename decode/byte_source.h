@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class ByteSource {
   public:
@@ -51,6 +52,9 @@ class ByteSource {
     // file) when it lies beyond the end.
     bool Skip(std::uint64_t count);
     bool SeekTo(std::uint64_t offset);
+    // The bytes from the position to the end, for a library that reads a whole file from
+    // memory; false, out empty, when there are more than limit.
+    bool ReadRest(std::vector<std::uint8_t>& out, std::uint64_t limit);
 
   private:
     static constexpr std::size_t kBufferSize = 64 * 1024;

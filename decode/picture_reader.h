@@ -2,12 +2,18 @@
 // picture to a result. It never paints, shows no box and touches no global; the program's
 // load (decode/kind_loaders.cpp) wires the result to the surface, the pane, the boxes and
 // ReportFlag. A reader is one file pair in its room of decode/ and one row of the kind table.
+//
+// A reader over a library: check the picture's size with the target's Begin before the library
+// decodes (the target refuses what the surface cannot hold), hand rows over as they come
+// (decode/library_rows.h turns the library's channel order into the target's), and catch the
+// library's failures in the reader: none may leave it as a jump or an exception.
 #pragma once
 
 #include "decode/byte_source.h"
 #include "decode/picture_target.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +47,11 @@ struct ReadResult {
     int messageCode = 0;
     // What the read raised, in order; an error, if any, is the last.
     std::vector<RaisedMessage> messages;
+    // What the file records of how to turn the picture (the Exif orientation, 1 to 8; 0 when
+    // it records none) and its embedded ICC colour profile (empty when none). Handed on, not
+    // applied.
+    int orientation = 0;
+    std::vector<std::uint8_t> colourProfile;
 
     bool HoldsPicture() const { return outcome == Outcome::Picture; }
 };

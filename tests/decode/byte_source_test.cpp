@@ -107,6 +107,18 @@ TEST_P(ByteSourceTest, MovesBackAndForthAndRefusesOffsetsBeyondTheEnd) {
     EXPECT_FALSE(source->ReadByte(&byte));
 }
 
+TEST_P(ByteSourceTest, TheRestComesWholeFromThePositionOrNotAtAllPastItsLimit) {
+    ASSERT_TRUE(source->SeekTo(65530)); // inside the buffer after a first read
+    std::uint8_t byte = 0;
+    ASSERT_TRUE(source->ReadByte(&byte));
+    std::vector<std::uint8_t> rest;
+    ASSERT_TRUE(source->ReadRest(rest, kFileSize));
+    EXPECT_EQ(rest, std::vector<std::uint8_t>(bytes.begin() + 65531, bytes.end()));
+    ASSERT_TRUE(source->SeekTo(0));
+    EXPECT_FALSE(source->ReadRest(rest, kFileSize - 1));
+    EXPECT_TRUE(rest.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, ByteSourceTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
                              return param.param ? "InMemory" : "InAFile";
