@@ -15,6 +15,13 @@ enum FileKind : std::int32_t {
     KindTarga = 8,
     KindPpm = 9,       // PPM or PGM picture
     KindNoReader = 10, // a recognised picture header that no reader shows
+    // Today's formats, identified only when the option to show them is on and the classic
+    // tests find nothing.
+    KindPng = 11,
+    KindWebp = 12,
+    KindTiff = 13,
+    KindHeif = 14, // HEIF, HEIC and AVIF
+    KindJxl = 15,  // JPEG XL
 };
 
 // Kinds above 3 are pictures wherever the program asks whether an entry can be viewed,

@@ -90,28 +90,31 @@ void LoadPpm(const char* path, bool displayNow) {
     LoadConverted(path, KindPpm, displayNow);
 }
 
-// One row per kind, in FileKind order. Kind 10 has none: nothing is loaded, and the answer
-// is false so that no caller takes the surface for this entry's picture.
+// One row per kind, in FileKind order. Kind 10 has no loader: nothing is loaded, and the
+// answer is false so that no caller takes the surface for this entry's picture.
 constexpr KindLoader kLoaders[] = {
     {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
     {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
     {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
     {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
+    {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
+    {KindWebp, ShowNothing, false},    {KindTiff, ShowNothing, false},
+    {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
 };
 
 constexpr bool InKindOrder() {
     for (std::size_t i = 0; i < std::size(kLoaders); ++i)
         if (kLoaders[i].kind != static_cast<std::int32_t>(i))
             return false;
-    return std::size(kLoaders) == KindNoReader;
+    return std::size(kLoaders) == KindJxl + 1;
 }
-static_assert(InKindOrder(), "one row for each kind below KindNoReader, in FileKind order");
+static_assert(InKindOrder(), "one row for each kind, in FileKind order");
 
 } // namespace
 
 const KindLoader* LoaderOf(std::int32_t kind) {
-    if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(kLoaders)))
+    if (kind < 0 || kind >= static_cast<std::int32_t>(std::size(kLoaders)) || !kLoaders[kind].load)
         return nullptr;
     return &kLoaders[kind];
 }

@@ -10,6 +10,7 @@
 #include "shell/control_notifications.h"
 #include "shell/menu_commands.h"
 #include "slideshow/slideshow.h"
+#include "state/options.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "thumbs/thumb_lookup.h"
@@ -63,6 +64,7 @@ void HandleDestroy() {
     DestroyEntryWindows();
     RemoveTempJpeg();
     SaveSettings();
+    SaveOptions();
     FreeBlocks();
     PostQuitMessage(0);
 }

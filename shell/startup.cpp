@@ -11,6 +11,7 @@
 #include "shell/top_bar.h"
 #include "slideshow/slideshow.h"
 #include "state/browsing_state.h"
+#include "state/options.h"
 #include "state/restart_request.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -119,6 +120,7 @@ bool StartProgram(HINSTANCE instance, int showCommand) {
     LayOutPanes();
     ComputePaneGeometry();
     LoadSettings();
+    LoadOptions();
     RememberDirectories();
     BuildDriveBar();
     EnterLastDirectory();

@@ -1,0 +1,31 @@
+#include "state/options.h"
+
+#include "platform/win_profile.h"
+
+Options Opts;
+
+namespace {
+
+constexpr const char* kFile = "ruvimo.ini";
+constexpr const char* kSection = "Options";
+
+constexpr OptionRow kRows[] = {
+    {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats},
+};
+
+} // namespace
+
+std::span<const OptionRow> OptionRows() {
+    return kRows;
+}
+
+void LoadOptions() {
+    const Options defaults;
+    for (const OptionRow& row : kRows)
+        Opts.*row.value = GetPrivateProfileIntA(kSection, row.key, defaults.*row.value, kFile) != 0;
+}
+
+void SaveOptions() {
+    for (const OptionRow& row : kRows)
+        WritePrivateProfileStringA(kSection, row.key, Opts.*row.value ? "1" : "0", kFile);
+}

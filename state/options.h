@@ -1,0 +1,28 @@
+// The program's behaviours beyond its classic ones, each turned on or off in the Options dialog
+// and kept in the section Options of "ruvimo.ini". A behaviour that changes a classic one is
+// off by default; one that only adds to it is on.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct Options {
+    std::int32_t TodaysFormats = 1; // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
+};
+
+extern Options Opts;
+
+// One option: its key in the section, its check box's caption, its value.
+struct OptionRow {
+    const char* key;
+    const char* caption;
+    std::int32_t Options::*value;
+};
+
+// In the order the dialog lists them.
+std::span<const OptionRow> OptionRows();
+
+// Read every key of the section (missing keys give the defaults); write them all back, leaving
+// the section's other keys as they are.
+void LoadOptions();
+void SaveOptions();
