@@ -53,11 +53,13 @@ constexpr ModernSignature kModernSignatures[] = {
     {KindJxl, 0, "\0\0\0\x0cJXL \r\n\x87\n"sv},
 };
 
-// The major brands of HEIF files (HEVC pictures and sequences, the generic image brands) and
-// of AVIF files, after an ISO box "ftyp" at offset 4.
+// The major brands of HEIF files (HEVC, AVC, JPEG 2000 and VVC pictures and sequences, the
+// generic image brands) and of AVIF files, after an ISO box "ftyp" at offset 4. The reader
+// refuses, with its reason, the codings it has no decoder for.
 constexpr std::string_view kHeifBrands[] = {"heic"sv, "heix"sv, "hevc"sv, "hevx"sv, "heim"sv,
-                                            "heis"sv, "hevm"sv, "hevs"sv, "mif1"sv, "msf1"sv,
-                                            "mif3"sv, "avif"sv, "avis"sv};
+                                            "heis"sv, "hevm"sv, "hevs"sv, "avci"sv, "avcs"sv,
+                                            "j2ki"sv, "j2is"sv, "vvic"sv, "vvis"sv, "mif1"sv,
+                                            "msf1"sv, "mif3"sv, "avif"sv, "avis"sv};
 
 bool Holds(std::string_view header, std::size_t at, std::string_view bytes) {
     return header.size() >= at + bytes.size() && header.substr(at, bytes.size()) == bytes;

@@ -16,7 +16,8 @@ void RegisterMainMenu() {
              {{"Full thumbnail update", CmdFullThumbUpdate},
               {"Fast thumbnail update", CmdFastThumbUpdate},
               {"Start slideshow", CmdStartSlideshow},
-              {"&Preferences...", CmdPreferences}}},
+              {"&Preferences...", CmdPreferences},
+              {"&Options...", CmdOptions}}},
             {"&Help", {{"&Contents...", CmdHelpContents}, {"&About...", CmdAbout}}, true},
         });
 }

@@ -19,8 +19,8 @@ void RegisterKindIconStrip() {
     for (int y = 0; y < kKindIconHeight; ++y) {
         std::uint8_t* row = &pixels[static_cast<std::size_t>(kKindIconHeight - 1 - y) * kRowBytes];
         for (int x = 0; x < kKindStripWidth; ++x) {
-            int cell = x / kKindIconWidth;
-            char letter = cell < kKindIconCells ? kKindIconArt[cell][y][x % kKindIconWidth] : '.';
+            const char* art = kKindIconArt[x / kKindIconWidth][y];
+            char letter = art ? art[x % kKindIconWidth] : '.';
             int index = VgaIndex(letter);
             row[x / 2] |= static_cast<std::uint8_t>(x % 2 ? index : index << 4);
         }

@@ -6,6 +6,7 @@ inline constexpr int kProgramIcon = 105;
 inline constexpr int kKindIconStrip = 109;
 inline constexpr int kPreferencesDialog = 110;
 inline constexpr int kAboutDialog = 112;
+inline constexpr int kOptionsDialog = 113;
 
 enum MenuCommand : int {
     CmdExit = 40001,
@@ -18,6 +19,7 @@ enum MenuCommand : int {
     CmdUnmarkAll = 40013,
     CmdMarkAll = 40014,
     CmdIdentifyAll = 40015,
+    CmdOptions = 40016,
 };
 
 // Registers the menus, icons and bitmaps with the platform layer; start-up calls it first.

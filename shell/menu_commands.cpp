@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "shell/about_box.h"
 #include "shell/help_commands.h"
+#include "shell/options_dialog.h"
 #include "shell/preferences_dialog.h"
 #include "slideshow/slideshow.h"
 #include "state/browsing_state.h"
@@ -63,6 +64,7 @@ constexpr MenuAction kMenuActions[] = {
     {CmdFullThumbUpdate, FullUpdate},
     {CmdFastThumbUpdate, FastUpdate},
     {CmdPreferences, ShowPreferencesDialog},
+    {CmdOptions, ShowOptionsDialog},
     {CmdHelpContents, ShowHelpContents},
     {CmdAbout, ShowAboutBox},
 };

@@ -10,7 +10,8 @@ constexpr const char* kFile = "ruvimo.ini";
 constexpr const char* kSection = "Options";
 
 constexpr OptionRow kRows[] = {
-    {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats},
+    {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats,
+     true},
 };
 
 } // namespace

@@ -12,11 +12,13 @@ struct Options {
 
 extern Options Opts;
 
-// One option: its key in the section, its check box's caption, its value.
+// One option: its key in the section, its check box's caption, its value, and whether
+// turning it changes what the files of a folder are identified as.
 struct OptionRow {
     const char* key;
     const char* caption;
     std::int32_t Options::*value;
+    bool reidentifies;
 };
 
 // In the order the dialog lists them.

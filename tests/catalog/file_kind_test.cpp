@@ -1,6 +1,7 @@
 #include "catalog/file_kind.h"
 
 #include "platform/win_files.h"
+#include "state/options.h"
 #include "tests/driver/sandbox.h"
 
 #include <cstdlib>
@@ -72,6 +73,36 @@ TEST_F(FileKindSniff, HeadersGiveTheirKinds) {
         EXPECT_EQ(SniffKind(Fixture(c.bytes).c_str()), c.kind) << c.what;
 }
 
+// Today's formats, only where the classic tests find nothing, and only when shown.
+TEST_F(FileKindSniff, TodaysFormatsAreTestedAfterTheClassicOnesAndOnlyWhenShown) {
+    using std::string_literals::operator""s;
+    const HeaderCase cases[] = {
+        {"PNG", "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s, KindPng},
+        {"PNG cut after 7 bytes", "\x89PNG\r\n\x1a"s, KindUnknown},
+        {"WebP", "RIFF\x24\0\0\0WEBPVP8 "s, KindWebp},
+        {"RIFF, not WebP", "RIFF\x24\0\0\0WAVEfmt "s, KindUnknown},
+        {"TIFF, Intel order", "II*\0\x08\0\0\0"s, KindTiff},
+        {"TIFF, Motorola order", "MM\0*\0\0\0\x08"s, KindTiff},
+        {"BigTIFF", "II+\0\x08\0\0\0"s, KindTiff},
+        {"BigTIFF, Motorola order", "MM\0+\0\x08\0\0"s, KindTiff},
+        {"HEIC", "\0\0\0\x18" "ftypheic\0\0\0\0"s, KindHeif},
+        {"HEIF image", "\0\0\0\x1c" "ftypmif1\0\0\0\0"s, KindHeif},
+        {"AVIF", "\0\0\0\x20" "ftypavif\0\0\0\0"s, KindHeif},
+        {"MP4 video", "\0\0\0\x20" "ftypisom\0\0\0\0"s, KindUnknown},
+        {"JPEG XL stream", "\xff\x0a\xfa\x1f"s, KindJxl},
+        {"JPEG XL container", "\0\0\0\x0c" "JXL \r\n\x87\n\0\0\0\x14"s, KindJxl},
+        {"a box of 512 bytes reads as Targa first", "\0\0\x02\0ftypheic"s, KindTarga},
+        {"ftyp at offset 4 after the icon test", "\0\0\x01\0ftypavif"s, KindIcons},
+    };
+    for (const HeaderCase& c : cases)
+        EXPECT_EQ(SniffKind(Fixture(c.bytes).c_str()), c.kind) << c.what;
+    Opts.TodaysFormats = 0;
+    for (const HeaderCase& c : cases)
+        EXPECT_EQ(SniffKind(Fixture(c.bytes).c_str()), c.kind > KindNoReader ? KindUnknown : c.kind)
+            << c.what << ", not shown";
+    Opts.TodaysFormats = 1;
+}
+
 TEST_F(FileKindSniff, WhatCannotBeOpenedIsKindOne) {
     std::filesystem::create_directory(HostPath("photo.jpg"));
     EXPECT_EQ(SniffKind("photo.jpg"), KindDirectory);
@@ -128,6 +159,12 @@ TEST_F(FileKindSniff, CorpusFilesGiveTheirKinds) {
         {"ico\\pillow\\deerstalker.cur", KindTarga},
         {"exe\\corkami\\tinygui.exe", KindIcons},
         {"exe\\corkami\\d_resource.dll", KindIcons},
+        {"pnm\\pillow\\courB08.pbm", KindPng}, // what its bytes say, whatever its name
+        {"webp\\libwebp-test-data\\alpha_color_cache.webp", KindWebp},
+        {"tiff\\libtiff\\tiff_with_subifd_chain.tif", KindTiff},
+        {"jxl\\conformance\\grayscale\\input.jxl", KindJxl},
+        {"avif\\libavif\\white_1x1.avif", KindHeif},
+        {"heif\\exif-samples\\IMG_5195.HEIC", KindHeif},
     };
     for (const CorpusCase& c : cases)
         EXPECT_EQ(SniffKind(("d:\\" + std::string(c.path)).c_str()), c.kind) << c.path;
