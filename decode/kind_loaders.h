@@ -3,6 +3,8 @@
 // stays usable without the readers, and each kind has one row in each.
 #pragma once
 
+#include "decode/picture_reader.h"
+
 #include <cstdint>
 
 struct KindLoader {
@@ -11,6 +13,9 @@ struct KindLoader {
     void (*load)(const char* path, bool displayNow);
     // LoadPicture's answer: the surface then holds this entry's picture.
     bool holdsPicture;
+    // The reader the thumbnail workers may run on the file away from the surface, for a kind
+    // whose load is that reader into the surface and nothing else; null for none.
+    PictureReader apart = nullptr;
 };
 
 // The row of kind; null for KindNoReader and values outside FileKind, which load nothing.

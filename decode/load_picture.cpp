@@ -2,6 +2,7 @@
 
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
+#include "decode/decode_apart.h"
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/kind_loaders.h"
@@ -49,7 +50,7 @@ bool Load(std::int32_t index, bool displayNow, DecodedJpeg* decoded) {
     }
     FileEntry& entry = Table.storage[index];
     const std::int32_t kind = IdentifyAfresh(entry);
-    if (kind == KindJpeg && decoded && decoded->bitmap)
+    if (decoded && decoded->bitmap && decoded->kind == kind)
         return HoldDecoded(entry.FoundName, *decoded);
     SettleHeldPicture();
     const KindLoader* loader = LoaderOf(kind);
@@ -83,7 +84,7 @@ const DecodedJpeg* HeldPicture() {
 
 void SettleHeldPicture() {
     if (held.bitmap)
-        InstallDecodedJpeg(held);
+        InstallDecodedPicture(held);
 }
 
 bool LoadPictureToCopy(std::int32_t index) {

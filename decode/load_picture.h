@@ -1,7 +1,7 @@
 // The one way the program asks for an entry's picture.
 #pragma once
 
-#include "decode/jpeg/jpeg_decode_apart.h"
+#include "decode/decode_apart.h"
 
 #include <cstdint>
 
@@ -11,9 +11,9 @@
 // (complete when displayNow is clear; with it set a JPEG may still be decoding).
 bool LoadPicture(std::int32_t index, bool displayNow);
 
-// LoadPicture(index, false) for an entry whose file another thread has decoded as a JPEG:
-// when the entry is a JPEG still, the decoded picture is its picture, held beside the surface
-// (HeldPicture) instead of decoding the file again; otherwise, or without a picture in
+// LoadPicture(index, false) for an entry whose file another thread has decoded (DecodeApart):
+// when the entry is of the decoded kind still, the decoded picture is its picture, held beside the
+// surface (HeldPicture) instead of decoding the file again; otherwise, or without a picture in
 // decoded, the entry loads as usual. decoded is empty afterwards.
 bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded);
 

@@ -4,6 +4,11 @@
 #include <cstring>
 
 bool PictureTarget::Begin(std::int32_t width, std::int32_t height, int bitsPerPixel) {
+    return Begin(HeaderOf(width, height, bitsPerPixel));
+}
+
+BITMAPINFOHEADER PictureTarget::HeaderOf(std::int32_t width, std::int32_t height,
+                                         int bitsPerPixel) {
     BITMAPINFOHEADER header = {};
     header.biSize = sizeof header;
     header.biWidth = width;
@@ -11,7 +16,7 @@ bool PictureTarget::Begin(std::int32_t width, std::int32_t height, int bitsPerPi
     header.biPlanes = 1;
     header.biBitCount = static_cast<WORD>(bitsPerPixel);
     header.biCompression = BI_RGB;
-    return Begin(header);
+    return header;
 }
 
 void PictureTarget::Put(std::int32_t r, std::span<const std::uint8_t> bytes) {

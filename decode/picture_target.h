@@ -21,6 +21,7 @@ class PictureTarget {
     virtual bool Begin(const BITMAPINFOHEADER& header) = 0;
     // The same for a width x height picture, the other header fields at their start values.
     bool Begin(std::int32_t width, std::int32_t height, int bitsPerPixel);
+    static BITMAPINFOHEADER HeaderOf(std::int32_t width, std::int32_t height, int bitsPerPixel);
 
     // The colours of an indexed picture: count entries of red, green, blue.
     virtual void Palette(const std::uint8_t* rgb, int count) = 0;

@@ -13,13 +13,7 @@ bool RowSink::Begin(const BITMAPINFOHEADER& header) {
         ShowNothing();
         return false;
     }
-    const std::uint64_t stride = SurfaceStride(header.biWidth, header.biBitCount);
-    const std::uint64_t used = (std::uint64_t{header.biBitCount} * header.biWidth + 7) / 8;
-    Surface.header = header;
-    Surface.header.biHeight = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-    Surface.bitsPerPixel = header.biBitCount;
-    Surface.rowPad = static_cast<std::int32_t>(stride - used);
-    PlacePicture(View.PaneRect);
+    TakeHeader(header);
     if (drawing_)
         PaintFrame();
     NewSurface();
@@ -28,9 +22,24 @@ bool RowSink::Begin(const BITMAPINFOHEADER& header) {
             PaintEmptyPane();
         return false;
     }
-    stride_ = static_cast<std::size_t>(stride);
+    stride_ = static_cast<std::size_t>(SurfaceStride(header.biWidth, header.biBitCount));
     rows_ = Surface.header.biHeight;
     return true;
+}
+
+void RowSink::TakeHeader(const BITMAPINFOHEADER& header) {
+    const std::uint64_t stride = SurfaceStride(header.biWidth, header.biBitCount);
+    const std::uint64_t used = (std::uint64_t{header.biBitCount} * header.biWidth + 7) / 8;
+    Surface.header = header;
+    Surface.header.biHeight = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    Surface.bitsPerPixel = header.biBitCount;
+    Surface.rowPad = static_cast<std::int32_t>(stride - used);
+    PlacePicture(View.PaneRect);
+}
+
+void RowSink::Adopt(std::int32_t width, std::int32_t height, HBITMAP bitmap, std::uint8_t* bits) {
+    TakeHeader(HeaderOf(width, height, 24));
+    AdoptSurfaceBitmap(bitmap, bits);
 }
 
 void RowSink::Palette(const std::uint8_t* rgb, int count) {

@@ -28,7 +28,14 @@ class RowSink : public PictureTarget {
     // the pane is emptied when drawing.
     void ShowNothing();
 
+    // The surface takes a 24-bit picture that was read into a bitmap of its own, as reading it
+    // into the surface would have left it; the bitmap is the surface's afterwards.
+    static void Adopt(std::int32_t width, std::int32_t height, HBITMAP bitmap, std::uint8_t* bits);
+
   private:
+    // The surface's header and place for the picture header describes.
+    static void TakeHeader(const BITMAPINFOHEADER& header);
+
     bool drawing_;
     std::size_t stride_ = 0;
     std::int32_t rows_ = 0;

@@ -1,7 +1,5 @@
 #include "thumbs/decode_ahead.h"
 
-#include "catalog/file_kind.h"
-
 #include <system_error>
 
 namespace {
@@ -69,10 +67,8 @@ void DecodeAhead::Work() {
         jobs_[j].stage = Stage::Decoding;
         const std::string name = jobs_[j].file.name;
         lock.unlock();
-        DecodedJpeg picture;
-        if (SniffKind(name.c_str()) == KindJpeg)
-            picture = DecodeJpegApart(
-                name.c_str(), [&](std::uint64_t bytes) { return Admit(j, bytes); }, stop_);
+        DecodedJpeg picture = DecodeApart(
+            name.c_str(), [&](std::uint64_t bytes) { return Admit(j, bytes); }, stop_);
         lock.lock();
         jobs_[j].picture = picture;
         jobs_[j].stage = Stage::Done;

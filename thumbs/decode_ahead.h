@@ -1,10 +1,10 @@
-// Decoding the JPEG files of a thumbnail update ahead of it on worker threads. The workers
+// Decoding the pictures of a thumbnail update ahead of it on worker threads. The workers
 // take the files in the update's order, decode each into a bitmap of their own
-// (DecodeJpegApart) and touch nothing else the program shares; the update takes the
-// pictures back in the same order.
+// (DecodeApart) and touch nothing else the program shares; the update takes the pictures
+// back in the same order.
 #pragma once
 
-#include "decode/jpeg/jpeg_decode_apart.h"
+#include "decode/decode_apart.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -32,8 +32,8 @@ class DecodeAhead {
 
     // Whether the next file to take is entry index's; never when no worker could start.
     bool Holds(std::int32_t index) const;
-    // The next file's picture, once its worker is done: empty when it was no JPEG file or
-    // did not decode.
+    // The next file's picture, once its worker is done: empty when its kind is not read
+    // apart or it did not decode.
     DecodedJpeg Take();
 
   private:

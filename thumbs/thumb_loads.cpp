@@ -11,7 +11,7 @@ int ThumbWorkers = static_cast<int>(std::thread::hardware_concurrency());
 
 namespace {
 
-// The plain files among entries: only they can be JPEG files.
+// The plain files among entries: only they can be pictures.
 std::vector<AheadFile> FilesOf(const std::vector<std::int32_t>& entries) {
     std::vector<AheadFile> files;
     for (std::int32_t i : entries)

@@ -2,6 +2,7 @@
 // a bitmap of its own that the surface can take over (InstallDecodedJpeg).
 #pragma once
 
+#include "catalog/file_kind.h"
 #include "platform/win32.h"
 
 #include <atomic>
@@ -9,7 +10,8 @@
 #include <functional>
 
 struct DecodedJpeg {
-    HBITMAP bitmap = nullptr; // a 24-bit DIB section of the whole picture; null when none
+    std::int32_t kind = KindJpeg; // of the file it was read from
+    HBITMAP bitmap = nullptr;     // a 24-bit DIB section of the whole picture; null when none
     std::uint8_t* bits = nullptr;
     std::int32_t width = 0;
     std::int32_t height = 0;

@@ -1,0 +1,20 @@
+// Reading a picture file away from the interface thread, into a bitmap the surface can take
+// over: JPEG files through their own decode apart, the kinds whose readers fill a picture of
+// their own through those readers.
+#pragma once
+
+#include "decode/jpeg/jpeg_decode_apart.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+// The picture of path, of the kind its bytes say, with DecodeJpegApart's contract: admit is
+// asked for the bitmap's bytes first, stop gives up a JPEG decode between rows, and anything
+// short of a whole true-colour picture read without a message gives none, so that the
+// interface thread loads the file itself.
+DecodedJpeg DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
+                        const std::atomic<bool>& stop);
+
+// The surface takes the picture, as loading its file would have left it.
+void InstallDecodedPicture(DecodedJpeg& decoded);
