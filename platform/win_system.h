@@ -38,6 +38,11 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, std::size_t stackSize,
 BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 DWORD GetCurrentThreadId();
 void Sleep(DWORD milliseconds);
+// The processors this process may run on (its affinity, which taskset or a container may
+// narrow below the machine's), at least 1. There is one group: group must be
+// ALL_PROCESSOR_GROUPS or 0.
+inline constexpr WORD ALL_PROCESSOR_GROUPS = 0xFFFF;
+DWORD GetActiveProcessorCount(WORD group);
 
 // Thread and change-notification handles. Closing a thread's handle does not stop it; closing
 // a notification wakes its waiters.

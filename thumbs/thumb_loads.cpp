@@ -3,11 +3,10 @@
 #include "catalog/file_entry.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
+#include "platform/win_system.h"
 #include "thumbs/thumb_capture.h"
 
-#include <thread>
-
-int ThumbWorkers = static_cast<int>(std::thread::hardware_concurrency());
+int ThumbWorkers = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS));
 
 namespace {
 
