@@ -1,9 +1,12 @@
 #include "browser/grid_scroll.h"
 
+#include "browser/wheel_notches.h"
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "thumbs/grid_layout.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,17 @@ void UpdateGridScrollBar() {
     } else {
         ShowScrollBar(Shell.ViewPane, SB_VERT, FALSE);
     }
+}
+
+void ScrollGridByWheel(WPARAM wParam) {
+    static int rest = 0;
+    const int rows = WheelNotches(rest, wParam);
+    const int top =
+        std::clamp(Browse.GridTop - rows * GridColumns(), 0, std::max(0, LastGridTop()));
+    if (top == Browse.GridTop)
+        return;
+    Browse.GridTop = top;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
 }
 
 void ScrollGrid(int request, int position) {

@@ -5,8 +5,11 @@
 #include "browser/list_drawing.h"
 #include "browser/picture_window.h"
 #include "browser/selection.h"
+#include "browser/wheel_notches.h"
 #include "catalog/file_entry.h"
 #include "state/browsing_state.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +72,19 @@ int ScrolledTop(WPARAM wParam) {
     }
 }
 
+// Three rows a notch, towards the top for a turn away from the user.
+void HandleWheel(HWND hwnd, WPARAM wParam) {
+    static int rest = 0;
+    constexpr int kRowsPerNotch = 3;
+    const int last = std::max(0, Table.Count - Browse.ListSpan - 1);
+    const int top =
+        std::clamp(Browse.ListTop - kRowsPerNotch * WheelNotches(rest, wParam), 0, last);
+    if (top == Browse.ListTop)
+        return;
+    Browse.ListTop = top;
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 void HandleScroll(HWND hwnd, WPARAM wParam) {
     int top = ScrolledTop(wParam);
     if (top < 0)
@@ -98,6 +114,9 @@ LRESULT CALLBACK ListWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_VSCROLL:
         HandleScroll(hwnd, wParam);
+        return 0;
+    case WM_MOUSEWHEEL:
+        HandleWheel(hwnd, wParam);
         return 0;
     case WM_LBUTTONDOWN:
         HandleLeftDown(lParam);

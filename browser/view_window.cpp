@@ -127,6 +127,10 @@ LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_VSCROLL:
         ScrollGrid(LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        if (Browse.ThumbMode)
+            ScrollGridByWheel(wParam);
+        return 0;
     case WM_MOUSEMOVE:
         HandleMouseMove(wParam, lParam);
         return 0;

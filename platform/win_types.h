@@ -106,6 +106,9 @@ inline LPARAM MAKELPARAM(WORD lo, WORD hi) {
 inline WPARAM MAKEWPARAM(WORD lo, WORD hi) {
     return static_cast<WPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
 }
+inline int GET_WHEEL_DELTA_WPARAM(WPARAM wp) {
+    return static_cast<std::int16_t>(HIWORD(wp));
+}
 // Mouse positions arrive as two signed 16-bit halves of lParam.
 inline int GET_X_LPARAM(LPARAM lp) {
     return static_cast<std::int16_t>(LOWORD(lp));

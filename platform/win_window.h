@@ -97,6 +97,12 @@ struct MINMAXINFO {
 #define WM_RBUTTONDOWN 0x0044
 #define WM_RBUTTONUP 0x0045
 #define WM_RBUTTONDBLCLK 0x0046
+// The wheel turned over a window's client area: wParam's high word the signed turn, in
+// WHEEL_DELTA steps a notch (less for finer wheels and touch pads; positive away from the
+// user), its low word the MK_ key state; lParam the pointer in screen coordinates. It goes to
+// the window under the pointer.
+#define WM_MOUSEWHEEL 0x0047
+#define WHEEL_DELTA 120
 // Sent by the scroll bar functions to a scroll bar control (SB_CTL): SBM_SETRANGE (wParam
 // min, lParam max), SBM_SETPOS (wParam pos, lParam redraw; returns the previous position),
 // SBM_GETPOS (returns the position), SBM_GETRANGE (wParam int* min, lParam int* max).

@@ -1,4 +1,5 @@
-// Mouse events in client widgets become button and move messages in client coordinates.
+// Mouse events in client widgets become button and move messages in client coordinates, the
+// wheel's turns wheel messages to the window under the pointer.
 // As on the platform, moves and releases go to the window under the pointer; a second press
 // is a double-click only for CS_DBLCLKS.
 #include "platform/messages/message_queue.h"
@@ -8,6 +9,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace platform::qt {
 namespace {
@@ -76,6 +81,19 @@ void PostMouseEvent(ClientArea* area, QMouseEvent* e) {
         to == area ? e->position().toPoint() : to->mapFromGlobal(e->globalPosition().toPoint());
     LPARAM position = MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
     PostFromQt(to->Hwnd(), message, KeyState(e->buttons(), e->modifiers()), position);
+}
+
+void PostWheelEvent(ClientArea* area, QWheelEvent* e) {
+    e->accept();
+    const int turn = e->angleDelta().y();
+    if (turn == 0 || !Accepts(area->Hwnd()))
+        return;
+    const QPoint at = e->globalPosition().toPoint();
+    const auto delta = static_cast<std::int16_t>(std::clamp(turn, -32768, 32767));
+    PostFromQt(area->Hwnd(), WM_MOUSEWHEEL,
+               MAKEWPARAM(static_cast<WORD>(KeyState(e->buttons(), e->modifiers())),
+                          static_cast<WORD>(delta)),
+               MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
 }
 
 } // namespace platform::qt

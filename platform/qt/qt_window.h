@@ -25,6 +25,7 @@ class ClientArea : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
   private:
     HWND hwnd_;
@@ -68,6 +69,7 @@ class ScrollBarWidget : public QScrollBar {
 // Input events to widgets (keys, mouse): messages for the window they belong to.
 bool PostKeyEvent(QWidget* receiver, QKeyEvent* e);
 void PostMouseEvent(ClientArea* area, QMouseEvent* e);
+void PostWheelEvent(ClientArea* area, QWheelEvent* e);
 // Sets up the object through which present requests reach the interface thread.
 void StartPresenting();
 // Runs the present requests queued so far (each asks Qt to repaint its area).

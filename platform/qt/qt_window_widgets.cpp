@@ -53,6 +53,9 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
 void ClientArea::mouseMoveEvent(QMouseEvent* e) {
     PostMouseEvent(this, e);
 }
+void ClientArea::wheelEvent(QWheelEvent* e) {
+    PostWheelEvent(this, e);
+}
 
 FrameWidget::FrameWidget(HWND hwnd, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), hwnd_(hwnd) {
