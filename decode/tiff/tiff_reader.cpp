@@ -27,8 +27,6 @@ void HandOnOrientationAndProfile(TIFF* tiff, ReadResult& result) {
 
 // Why the picture cannot be read, before its size is asked for; empty when it can.
 std::string Refusal(TIFF* tiff, const TiffLayout& layout, ColourConversion& conversion) {
-    if (layout.width == 0 || layout.height == 0)
-        return layout.width == 0 ? "a TIFF picture of width 0" : "a TIFF picture of height 0";
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
     if (!TIFFIsCODECConfigured(compression))

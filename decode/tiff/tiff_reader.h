@@ -7,9 +7,9 @@
 
 #include "decode/picture_reader.h"
 
-// Refused, with the reason: a file whose first directory libtiff cannot read, a picture of
-// no pixels, one libtiff has no decoder or colour conversion for (floating-point or 32-bit
-// samples, codecs this libtiff lacks, inks other than CMYK, ...), one whose strips or tiles
+// Refused, with the reason: a file whose first directory libtiff cannot read (a picture of
+// no pixels among them), one libtiff has no decoder or colour conversion for (floating-point or
+// 32-bit samples, codecs this libtiff lacks, inks other than CMYK, ...), one whose strips or tiles
 // would take more than 256 MiB each. Data that fails part way (damaged, or the file ends
 // early) leaves the rows before it, with the reason.
 ReadResult ReadTiff(ByteSource& source, PictureTarget& target);
