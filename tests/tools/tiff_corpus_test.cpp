@@ -143,9 +143,10 @@ std::vector<Result> CompareAll(const std::vector<fs::path>& files, const fs::pat
 
 e2e::Image UpsideDown(const e2e::Image& image) {
     e2e::Image turned = image;
+    const auto width = static_cast<std::size_t>(image.width);
     for (int y = 0; y < image.height; ++y)
-        std::copy_n(&image.pixels[static_cast<std::size_t>(y * image.width)], image.width,
-                    &turned.pixels[static_cast<std::size_t>((image.height - 1 - y) * image.width)]);
+        std::copy_n(&image.pixels[static_cast<std::size_t>(y) * width], width,
+                    &turned.pixels[static_cast<std::size_t>(image.height - 1 - y) * width]);
     return turned;
 }
 
