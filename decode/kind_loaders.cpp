@@ -13,6 +13,7 @@
 #include "decode/reader_messages.h"
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
+#include "decode/tiff/tiff_reader.h"
 #include "state/box_hold.h"
 #include "state/shell_state.h"
 
@@ -52,6 +53,10 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
 
 void LoadBmp(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadBmp);
+}
+
+void LoadTiff(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadTiff);
 }
 
 // Its messages come once the pane shows what the read left.
@@ -99,7 +104,7 @@ constexpr KindLoader kLoaders[] = {
     {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
     {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
-    {KindWebp, ShowNothing, false},    {KindTiff, ShowNothing, false},
+    {KindWebp, ShowNothing, false},    {KindTiff, LoadTiff, true},
     {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
 };
 
