@@ -104,7 +104,7 @@ constexpr KindLoader kLoaders[] = {
     {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
     {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
-    {KindWebp, ShowNothing, false},    {KindTiff, LoadTiff, true},
+    {KindWebp, ShowNothing, false},    {KindTiff, LoadTiff, true, ReadTiff},
     {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
 };
 

@@ -1,6 +1,9 @@
+#include "catalog/directory_scan.h"
 #include "decode/jpeg/jpeg_decoder.h"
+#include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
 #include "platform/gdi/gdi_objects.h"
+#include "tests/decode/tiff_writer.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/decode_ahead.h"
 
@@ -55,6 +58,49 @@ TEST_F(DecodeAheadTest, PicturesComeInTheirOrderAsTheSynchronousDecodeMakesThem)
         DiscardDecodedJpeg(decoded);
     }
     EXPECT_FALSE(ahead.Holds(10));
+}
+
+// Pictures of today's formats, in files their own libraries write.
+std::string TiffFile(std::uint32_t width, std::uint32_t height) {
+    tiff_test::TiffPicture p;
+    p.width = width;
+    p.height = height;
+    for (std::uint32_t i = 0; i < width * height * 3; ++i)
+        p.values.push_back(static_cast<std::uint16_t>(i * 37 % 251));
+    return tiff_test::Bytes(p);
+}
+
+// A picture a library reader fills is what loading its file leaves in the surface; a kind
+// read only into the surface (BMP) is left to the interface thread.
+TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"a.tif", TiffFile(33, 7)},
+        {"b.bmp", "BM"},
+    };
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) {
+        Write(name, bytes);
+        names.push_back(name);
+    }
+    Start();
+    DecodeAhead ahead(Files(names), 2);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        DecodedJpeg decoded = ahead.Take();
+        if (names[i].ends_with(".bmp")) {
+            EXPECT_EQ(decoded.bitmap, nullptr);
+            continue;
+        }
+        ASSERT_NE(decoded.bitmap, nullptr) << names[i];
+        EXPECT_EQ(decoded.kind, SniffKind(names[i].c_str()));
+        const std::int32_t entry = FindEntryByName(names[i].c_str());
+        ASSERT_TRUE(LoadPicture(entry, false)) << names[i];
+        ASSERT_EQ(decoded.width, Surface.header.biWidth) << names[i];
+        ASSERT_EQ(decoded.height, Surface.header.biHeight) << names[i];
+        const std::size_t bytes =
+            static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
+        EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << names[i];
+        DiscardDecodedJpeg(decoded);
+    }
 }
 
 // One picture per worker and two more wait at most; what no one took goes with the workers.

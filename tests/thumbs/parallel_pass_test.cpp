@@ -1,4 +1,4 @@
-// The update with its JPEG files decoded ahead on worker threads writes the bytes of the
+// The update with its pictures decoded ahead on worker threads writes the bytes of the
 // update that loads every entry in turn, on real pictures and through fatal errors and their
 // restarts.
 #include "catalog/enter_directory.h"
@@ -73,7 +73,7 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnTheCorpusFolders) {
     const fs::path corpus = RUVIMO_CORPUS_DIR;
     if (!fs::exists(corpus))
         GTEST_SKIP() << "no picture corpus at " << corpus;
-    const char* folders[] = {"jpeg", "gif", "bmp", "tga", "pnm", "ico", "exe"};
+    const char* folders[] = {"jpeg", "gif", "bmp", "tga", "pnm", "ico", "exe", "tiff"};
     for (const char* folder : folders)
         for (const char* way : {"seq-", "par-"})
             CopyFlat(corpus / folder, way + std::string(folder));
