@@ -9,6 +9,7 @@
 #include "decode/jpeg/jpeg_errors.h"
 #include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
+#include "decode/png/png_reader.h"
 #include "decode/reader_errors.h"
 #include "decode/reader_messages.h"
 #include "decode/row_sink.h"
@@ -65,6 +66,10 @@ void LoadGif(const char* path, bool displayNow) {
     ShowPendingLibraryMessage();
 }
 
+void LoadPng(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadPng);
+}
+
 // The box that stops a PCX read, for any load but while boxes are held back.
 void TellPcxError(const ReadResult& result) {
     if (result.messageCode != 0 && !BoxesHeldBack)
@@ -103,7 +108,7 @@ constexpr KindLoader kLoaders[] = {
     {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
     {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
-    {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
+    {KindNoReader, nullptr, false},    {KindPng, LoadPng, true, ReadPng},
     {KindWebp, ShowNothing, false},    {KindTiff, LoadTiff, true, ReadTiff},
     {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
 };

@@ -6,8 +6,9 @@
 // conversion and the synchronous decode make the same library calls). Otherwise the reason it
 // gives. kNoKind: identification takes a file for a Targa picture only when it starts 0, 0, 2, 0
 // (no identifier, no colour map, uncompressed true colour), so Targa files with an identifier,
-// a map, grey or run-length data are not pictures to the program; nor are PBM files (P1, P4)
-// and a PNG file named .pbm.
+// a map, grey or run-length data are not pictures to the program; nor are PBM files (P1, P4).
+// kShownAsItsKind: a file of another kind by its bytes (a PNG file named .pbm) is shown by that
+// kind's reader, exactly as ImageMagick shows it.
 //
 // converted: the file through its format's reader, whatever identification says.
 // kCjpegStream: the temporary file holds the very JPEG stream cjpeg writes at those settings.
@@ -30,6 +31,7 @@ inline constexpr const char* kCjpegStream = nullptr;
 inline constexpr const char kOursOnly[] = "converted, refused by cjpeg";
 inline constexpr const char kNoKind[] =
     "not a picture the program reads (its first bytes match no kind)";
+inline constexpr const char kShownAsItsKind[] = "shown by the reader of its own kind";
 inline constexpr const char kEnded[] = "Premature end of input file";
 inline constexpr const char kNotPpm[] =
     "Not a PPM or PGM file, or its width, height or maximum value is out of range";
@@ -62,7 +64,7 @@ inline constexpr CorpusPicture kPictures[] = {
     {"pnm/libjpeg-turbo/monkey16.pgm", kShown, kCjpegStream},
     {"pnm/libjpeg-turbo/testorig.ppm", kShown, kCjpegStream},
     {"pnm/pillow/16_bit_binary.pgm", kShown, kCjpegStream},
-    {"pnm/pillow/courB08.pbm", kNoKind, kNotPpm},
+    {"pnm/pillow/courB08.pbm", kShownAsItsKind, kNotPpm},
     {"pnm/pillow/hopper.pnm", kShown, kCjpegStream},
     {"pnm/pillow/hopper.ppm", kShown, kCjpegStream},
     {"pnm/pillow/hopper_16bit.pgm", kShown, kCjpegStream},

@@ -3,6 +3,7 @@
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
 #include "platform/gdi/gdi_objects.h"
+#include "tests/decode/png_writer.h"
 #include "tests/decode/tiff_writer.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/decode_ahead.h"
@@ -70,12 +71,22 @@ std::string TiffFile(std::uint32_t width, std::uint32_t height) {
     return tiff_test::Bytes(p);
 }
 
+std::string PngFile(std::uint32_t width, std::uint32_t height) {
+    png_test::PngFile p;
+    p.width = width;
+    p.height = height;
+    for (std::uint32_t i = 0; i < width * height * 3; ++i)
+        p.samples.push_back(static_cast<std::uint8_t>(i * 29 % 253));
+    return png_test::Encode(p);
+}
+
 // A picture a library reader fills is what loading its file leaves in the surface; a kind
 // read only into the surface (BMP) is left to the interface thread.
 TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"a.tif", TiffFile(33, 7)},
         {"b.bmp", "BM"},
+        {"c.png", PngFile(21, 9)},
     };
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) {

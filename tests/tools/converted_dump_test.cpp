@@ -1,6 +1,7 @@
 // ruvimo-dump over the Targa and PPM/PGM pictures of the corpus: each is shown exactly as
-// cjpeg at the conversion's settings and djpeg's fast decode show it, or refused in one line
-// with the reason the table gives.
+// cjpeg at the conversion's settings and djpeg's fast decode show it (a file of another kind
+// by its bytes: as ImageMagick shows it), or refused in one line with the reason the table
+// gives.
 #include "tests/decode/converted_corpus.h"
 #include "tests/decode/jpeg_fixture.h"
 #include "tests/driver/sandbox.h"
@@ -33,6 +34,10 @@ Outcome DumpAndReference(const std::string& corpus, const CorpusPicture& picture
     if (std::string(picture.file).starts_with("tga/"))
         cjpeg.push_back("-targa");
     cjpeg.insert(cjpeg.end(), {"-outfile", work + "/ref.jpg", file});
+    if (picture.shown == kShownAsItsKind) {
+        outcome.reference = e2e::Run({"convert-im6.q16", file, "ppm:-"}).out;
+        return outcome;
+    }
     if (picture.shown == kShown && e2e::Run(cjpeg).status == 0) {
         const jpeg_test::Rgb rgb = jpeg_test::Djpeg(work + "/ref.jpg", "-dct fast -nosmooth");
         outcome.reference = "P6\n" + std::to_string(rgb.width) + " " + std::to_string(rgb.height) +
@@ -61,7 +66,7 @@ TEST(ConvertedDump, EveryPictureShowsAsCjpegAndDjpegShowItOrIsRefusedInOneLine) 
         for (std::size_t i = first; i < std::min(count, first + kAtOnce); ++i) {
             const CorpusPicture& picture = kPictures[i];
             const Outcome outcome = running[i - first].get();
-            if (picture.shown == kShown) {
+            if (picture.shown == kShown || picture.shown == kShownAsItsKind) {
                 EXPECT_EQ(outcome.dump.status, 0) << picture.file << ": " << outcome.dump.err;
                 EXPECT_FALSE(outcome.reference.empty()) << picture.file;
                 EXPECT_TRUE(outcome.dumped == outcome.reference) << picture.file;
