@@ -7,6 +7,7 @@
 #include "decode/icons/icon_painting.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/jpeg/jpeg_errors.h"
+#include "decode/jxl/jxl_reader.h"
 #include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
 #include "decode/reader_errors.h"
@@ -52,6 +53,10 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
 
 void LoadBmp(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadBmp);
+}
+
+void LoadJxl(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadJxl);
 }
 
 // Its messages come once the pane shows what the read left.
@@ -100,7 +105,7 @@ constexpr KindLoader kLoaders[] = {
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
     {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
     {KindWebp, ShowNothing, false},    {KindTiff, ShowNothing, false},
-    {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
+    {KindHeif, ShowNothing, false},    {KindJxl, LoadJxl, true},
 };
 
 constexpr bool InKindOrder() {
