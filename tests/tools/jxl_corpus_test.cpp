@@ -106,8 +106,7 @@ struct Difference {
 };
 
 Difference Compare(const Shown& a, const Shown& b) {
-    if (a.width != b.width || a.height != b.height || a.rgb.size() != b.rgb.size() ||
-        a.rgb.empty())
+    if (a.width != b.width || a.height != b.height || a.rgb.size() != b.rgb.size() || a.rgb.empty())
         return {};
     Difference d{0, 0};
     for (std::size_t i = 0; i < a.rgb.size(); ++i) {
@@ -255,7 +254,8 @@ TEST(JxlCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
     for (const Result& r : results) {
         const auto found = kNotExact.find(r.name);
         listed += found != kNotExact.end();
-        const Expected expected = found == kNotExact.end() ? Expected{Outcome::Exact} : found->second;
+        const Expected expected =
+            found == kNotExact.end() ? Expected{Outcome::Exact} : found->second;
         ++counts[expected.outcome];
         if (expected.outcome == Outcome::Refused) {
             EXPECT_EQ(r.dump.status, 1) << r.name;
