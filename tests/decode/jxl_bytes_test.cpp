@@ -182,7 +182,7 @@ struct RefusedCase {
 TEST(JxlBytes, AFileThatIsNoneTooLargeOrCutShortIsRefusedWithItsReason) {
     const std::string whole = Encode(Patterned({.width = 64, .height = 64}));
     const RefusedCase cases[] = {
-        {"not the format", "GIF89a\1\0\1\0\0\0\0", "not a JPEG XL file"},
+        {"not the format", "GIF89a", "not a JPEG XL file"},
         {"empty", "", "not a JPEG XL file"},
         {"a side above 65535", jxl_test::Header(70000, 1), ""},
         {"more than 1 GiB of pixels", jxl_test::Header(40000, 40000), ""},

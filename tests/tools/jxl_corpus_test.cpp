@@ -258,6 +258,7 @@ TEST(JxlCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
             found == kNotExact.end() ? Expected{Outcome::Exact} : found->second;
         ++counts[expected.outcome];
         if (expected.outcome == Outcome::Refused) {
+            // The library prints its own trace of the failure on stderr before the dump's line.
             EXPECT_EQ(r.dump.status, 1) << r.name;
             EXPECT_TRUE(r.dump.err.ends_with("ruvimo-dump: " + (kCorpus + "/jxl/" + r.name) + ": " +
                                              expected.reason + "\n"))
@@ -276,16 +277,19 @@ TEST(JxlCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
             EXPECT_EQ(d.peak, 0) << r.name << ": rms " << d.rms;
             continue;
         }
-        const auto tolerance = tolerances.find(r.name);
-        ASSERT_NE(tolerance, tolerances.end()) << r.name << ": no tolerance in the manifest";
-        EXPECT_LE(d.peak, tolerance->second.peak + kRounding) << r.name;
-        EXPECT_LE(d.rms, tolerance->second.rms + kRounding / 2) << r.name;
+        const auto noted = tolerances.find(r.name);
+        ASSERT_NE(noted, tolerances.end()) << r.name << ": no tolerance in the manifest";
+        const Tolerance& tolerance = noted->second;
+        EXPECT_LE(d.peak, tolerance.peak + kRounding) << r.name;
+        EXPECT_LE(d.rms, tolerance.rms + kRounding / 2) << r.name;
         ++conforming;
     }
     EXPECT_EQ(listed, kNotExact.size()) << "a file listed above is missing from the corpus";
     EXPECT_GE(conforming, 8u) << "the corpus's conformance folder is incomplete";
-    std::printf("JPEG XL corpus: %d exact, %d differ (stored orientation), %d refused\n",
-                counts[Outcome::Exact], counts[Outcome::Transposed], counts[Outcome::Refused]);
+    std::printf("JPEG XL corpus: %d as the reference (%zu conformance pictures within their "
+                "tolerance), %d differ (as stored, not turned), %d refused\n",
+                counts[Outcome::Exact], conforming, counts[Outcome::Transposed],
+                counts[Outcome::Refused]);
 }
 
 } // namespace
