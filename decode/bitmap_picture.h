@@ -22,6 +22,7 @@ class BitmapPicture : public PictureTarget {
     void Palette(const std::uint8_t*, int) override {}
     std::span<std::uint8_t> Row(std::int32_t r) override;
     std::span<std::uint8_t> Pixels() override;
+    unsigned LibraryThreads() const override { return 1; }
 
     // The picture, handed over; empty when none was made.
     DecodedJpeg Take();

@@ -156,8 +156,11 @@ bool ByteSource::ReadRest(std::vector<std::uint8_t>& out, std::uint64_t limit) {
     constexpr std::size_t kStep = std::size_t{1} << 20;
     out.clear();
     const std::uint64_t from = Position();
-    if (size_ != kUnknownSize && size_ >= from && size_ - from <= limit)
+    if (size_ != kUnknownSize && size_ >= from) {
+        if (size_ - from > limit)
+            return false;
         out.reserve(static_cast<std::size_t>(size_ - from) + kStep);
+    }
     for (;;) {
         const std::size_t had = out.size();
         out.resize(had + kStep);

@@ -7,6 +7,7 @@
 #include "decode/icons/icon_painting.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/jpeg/jpeg_errors.h"
+#include "decode/jxl/jxl_reader.h"
 #include "decode/load_failure.h"
 #include "decode/pcx/pcx_reader.h"
 #include "decode/png/png_reader.h"
@@ -52,22 +53,15 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
         sink.ShowNothing();
 }
 
-void LoadBmp(const char* path, bool displayNow) {
-    LoadRead(path, displayNow, ReadBmp);
-}
-
-void LoadTiff(const char* path, bool displayNow) {
-    LoadRead(path, displayNow, ReadTiff);
+// A reader's load into the surface and nothing else.
+template <PictureReader reader> void LoadWith(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, reader);
 }
 
 // Its messages come once the pane shows what the read left.
 void LoadGif(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadGif);
     ShowPendingLibraryMessage();
-}
-
-void LoadPng(const char* path, bool displayNow) {
-    LoadRead(path, displayNow, ReadPng);
 }
 
 // The box that stops a PCX read, for any load but while boxes are held back.
@@ -106,11 +100,11 @@ constexpr KindLoader kLoaders[] = {
     {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
     {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
     {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
-    {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
+    {KindGif, LoadGif, true},          {KindBmp, LoadWith<ReadBmp>, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
-    {KindNoReader, nullptr, false},    {KindPng, LoadPng, true, ReadPng},
-    {KindWebp, ShowNothing, false},    {KindTiff, LoadTiff, true, ReadTiff},
-    {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
+    {KindNoReader, nullptr, false},    {KindPng, LoadWith<ReadPng>, true, ReadPng},
+    {KindWebp, ShowNothing, false},    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
+    {KindHeif, ShowNothing, false},    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
 };
 
 constexpr bool InKindOrder() {

@@ -32,4 +32,8 @@ class PictureTarget {
     void Put(std::int32_t r, std::span<const std::uint8_t> bytes);
     // The whole pixel memory, the bottom row first, rows padded to 4 bytes.
     virtual std::span<std::uint8_t> Pixels() = 0;
+
+    // The most threads a reader's library may decode with: 0 leaves it to the library, 1 is
+    // for a picture read beside others on a worker each, which already share the processors.
+    virtual unsigned LibraryThreads() const { return 0; }
 };

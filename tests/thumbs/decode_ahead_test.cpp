@@ -3,6 +3,7 @@
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
 #include "platform/gdi/gdi_objects.h"
+#include "tests/decode/jxl_writer.h"
 #include "tests/decode/png_writer.h"
 #include "tests/decode/tiff_writer.h"
 #include "tests/thumbs/thumb_fixture.h"
@@ -80,6 +81,15 @@ std::string PngFile(std::uint32_t width, std::uint32_t height) {
     return png_test::Encode(p);
 }
 
+std::string JxlFile(std::uint32_t width, std::uint32_t height) {
+    jxl_test::Picture p;
+    p.width = width;
+    p.height = height;
+    for (std::uint32_t i = 0; i < width * height * 3; ++i)
+        p.samples.push_back(static_cast<std::uint16_t>(i * 31 % 247));
+    return jxl_test::Encode(p);
+}
+
 // A picture a library reader fills is what loading its file leaves in the surface; a kind
 // read only into the surface (BMP) is left to the interface thread.
 TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
@@ -87,6 +97,7 @@ TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
         {"a.tif", TiffFile(33, 7)},
         {"b.bmp", "BM"},
         {"c.png", PngFile(21, 9)},
+        {"d.jxl", JxlFile(300, 290)}, // more than one group, decoded on the worker's thread alone
     };
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) {
