@@ -13,6 +13,7 @@
 #include "decode/reader_messages.h"
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
+#include "decode/webp/webp_reader.h"
 #include "state/box_hold.h"
 #include "state/shell_state.h"
 
@@ -90,6 +91,10 @@ void LoadPpm(const char* path, bool displayNow) {
     LoadConverted(path, KindPpm, displayNow);
 }
 
+void LoadWebp(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadWebp);
+}
+
 // One row per kind, in FileKind order. Kind 10 has no loader: nothing is loaded, and the
 // answer is false so that no caller takes the surface for this entry's picture.
 constexpr KindLoader kLoaders[] = {
@@ -99,7 +104,7 @@ constexpr KindLoader kLoaders[] = {
     {KindGif, LoadGif, true},          {KindBmp, LoadBmp, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
     {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
-    {KindWebp, ShowNothing, false},    {KindTiff, ShowNothing, false},
+    {KindWebp, LoadWebp, true},        {KindTiff, ShowNothing, false},
     {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
 };
 
