@@ -5,17 +5,14 @@
 #include "decode/library_rows.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/picture_files.h"
+#include "tests/tools/corpus_dumps.h"
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -119,21 +116,6 @@ Result Compare(const fs::path& webp, const fs::path& out) {
     return r;
 }
 
-std::vector<Result> CompareAll(const std::vector<fs::path>& files, const fs::path& outDir) {
-    std::vector<Result> results(files.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; ++w)
-        workers.emplace_back([&, w] {
-            const fs::path out = outDir / ("out" + std::to_string(w) + ".ppm");
-            for (std::size_t i = next++; i < files.size(); i = next++)
-                results[i] = Compare(files[i], out);
-        });
-    for (std::thread& t : workers)
-        t.join();
-    return results;
-}
-
 bool Same(const Image& a, const Image& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
@@ -152,19 +134,27 @@ void ExpectOnlyTheTransparentIndexDiffers(const Result& r) {
     EXPECT_GT(differing, 0) << r.name << ": the reference no longer shows them transparent";
 }
 
+// The file's outcome against what the tables expect of it.
+void Check(const Result& r, const Expected& expected) {
+    if (expected.outcome == Outcome::Refused) {
+        EXPECT_EQ(r.dump.status, 1) << r.name;
+        EXPECT_EQ(r.dump.err,
+                  "ruvimo-dump: " + (kCorpus + "/webp/" + r.name) + ": " + expected.reason + "\n");
+        return;
+    }
+    ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
+    ASSERT_GT(r.reference.width, 0) << r.name << ": no reference picture";
+    if (expected.outcome == Outcome::Exact)
+        EXPECT_TRUE(Same(r.ours, r.reference)) << r.name;
+    else
+        ExpectOnlyTheTransparentIndexDiffers(r);
+}
+
 TEST(WebpCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
     if (!fs::is_directory(kCorpus + "/webp"))
         GTEST_SKIP() << "no picture corpus at " << kCorpus;
-    std::vector<fs::path> files;
-    for (const auto& item : fs::recursive_directory_iterator(kCorpus + "/webp"))
-        if (item.path().extension() == ".webp")
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    const fs::path outDir = fs::temp_directory_path() / ("webp-corpus-" + std::to_string(getpid()));
-    fs::create_directories(outDir);
-    const std::vector<Result> results = CompareAll(files, outDir);
-    fs::remove_all(outDir);
-
+    const std::vector<Result> results =
+        corpus_dumps::CompareAll(corpus_dumps::FilesUnder(kCorpus + "/webp", ".webp"), Compare);
     std::map<Outcome, int> counts;
     std::size_t listed = 0;
     for (const Result& r : results) {
@@ -173,18 +163,7 @@ TEST(WebpCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
         const Expected expected =
             found == kNotExact.end() ? Expected{Outcome::Exact, ""} : found->second;
         ++counts[expected.outcome];
-        if (expected.outcome == Outcome::Refused) {
-            EXPECT_EQ(r.dump.status, 1) << r.name;
-            EXPECT_EQ(r.dump.err, "ruvimo-dump: " + (kCorpus + "/webp/" + r.name) + ": " +
-                                      expected.reason + "\n");
-            continue;
-        }
-        ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
-        ASSERT_GT(r.reference.width, 0) << r.name << ": no reference picture";
-        if (expected.outcome == Outcome::Exact)
-            EXPECT_TRUE(Same(r.ours, r.reference)) << r.name;
-        else
-            ExpectOnlyTheTransparentIndexDiffers(r);
+        Check(r, expected);
     }
     EXPECT_EQ(listed, kNotExact.size()) << "a file listed above is missing from the corpus";
     EXPECT_GE(results.size(), 35u) << "the corpus's WebP folder is incomplete";
