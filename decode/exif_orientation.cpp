@@ -1,6 +1,6 @@
 #include "decode/exif_orientation.h"
 
-#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -8,52 +8,64 @@ constexpr std::uint16_t kOrientationTag = 0x0112;
 constexpr std::uint16_t kShortType = 3;
 constexpr std::size_t kEntryBytes = 12;
 
-// Numbers in the block's byte order; every read is checked against its end.
-struct ExifBytes {
-    std::span<const std::uint8_t> bytes;
-    bool bigEndian = false;
+// Reads 16- and 32-bit words of the block in its byte order; false past its end.
+class TiffWords {
+  public:
+    TiffWords(std::span<const std::uint8_t> bytes, bool bigEndian)
+        : bytes_(bytes), bigEndian_(bigEndian) {}
 
-    bool Holds(std::size_t at, std::size_t count) const {
-        return at <= bytes.size() && count <= bytes.size() - at;
+    bool U16(std::size_t at, std::uint16_t* out) const {
+        if (at > bytes_.size() || bytes_.size() - at < 2)
+            return false;
+        *out = static_cast<std::uint16_t>(bigEndian_ ? bytes_[at] << 8 | bytes_[at + 1]
+                                                     : bytes_[at + 1] << 8 | bytes_[at]);
+        return true;
     }
-    std::uint32_t Number(std::size_t at, std::size_t count) const {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t from = bigEndian ? at + i : at + count - 1 - i;
-            value = value << 8 | bytes[from];
-        }
-        return value;
+    bool U32(std::size_t at, std::uint32_t* out) const {
+        std::uint16_t first = 0;
+        std::uint16_t second = 0;
+        if (!U16(at, &first) || !U16(at + 2, &second))
+            return false;
+        *out =
+            bigEndian_ ? std::uint32_t{first} << 16 | second : std::uint32_t{second} << 16 | first;
+        return true;
     }
-    std::uint16_t U16(std::size_t at) const { return static_cast<std::uint16_t>(Number(at, 2)); }
-    std::uint32_t U32(std::size_t at) const { return Number(at, 4); }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    bool bigEndian_;
 };
+
+// The value of the Orientation entry among the directory's count entries at `at`, or 0.
+int OrientationIn(const TiffWords& words, std::size_t at, std::uint16_t count) {
+    for (std::uint16_t i = 0; i < count; ++i, at += kEntryBytes) {
+        std::uint16_t tag = 0;
+        std::uint16_t type = 0;
+        std::uint16_t value = 0;
+        if (!words.U16(at, &tag) || !words.U16(at + 2, &type) || !words.U16(at + 8, &value))
+            return 0;
+        if (tag == kOrientationTag)
+            return type == kShortType && value >= 1 && value <= 8 ? value : 0;
+    }
+    return 0;
+}
 
 } // namespace
 
 int ExifOrientation(std::span<const std::uint8_t> exif) {
-    ExifBytes block{exif};
-    if (!block.Holds(0, 8))
+    constexpr char kExifPrefix[] = {'E', 'x', 'i', 'f', 0, 0};
+    if (exif.size() >= sizeof kExifPrefix && std::memcmp(exif.data(), kExifPrefix, 6) == 0)
+        exif = exif.subspan(sizeof kExifPrefix);
+    if (exif.size() < 8)
         return 0;
-    if (exif[0] == 'M' && exif[1] == 'M')
-        block.bigEndian = true;
-    else if (exif[0] != 'I' || exif[1] != 'I')
+    const bool little = exif[0] == 'I' && exif[1] == 'I';
+    const bool big = exif[0] == 'M' && exif[1] == 'M';
+    const TiffWords words(exif, big);
+    std::uint16_t magic = 0;
+    std::uint32_t directory = 0;
+    std::uint16_t count = 0;
+    if (!(little || big) || !words.U16(2, &magic) || magic != 42 || !words.U32(4, &directory) ||
+        !words.U16(directory, &count))
         return 0;
-    if (block.U16(2) != 42)
-        return 0;
-    const std::size_t directory = block.U32(4);
-    if (!block.Holds(directory, 2))
-        return 0;
-    const std::size_t entries = block.U16(directory);
-    for (std::size_t i = 0; i < entries; ++i) {
-        const std::size_t entry = directory + 2 + i * kEntryBytes;
-        if (!block.Holds(entry, kEntryBytes))
-            return 0;
-        if (block.U16(entry) != kOrientationTag)
-            continue;
-        if (block.U16(entry + 2) != kShortType || block.U32(entry + 4) < 1)
-            return 0;
-        const std::uint16_t value = block.U16(entry + 8);
-        return value >= 1 && value <= 8 ? value : 0;
-    }
-    return 0;
+    return OrientationIn(words, std::size_t{directory} + 2, count);
 }

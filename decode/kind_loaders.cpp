@@ -16,6 +16,7 @@
 #include "decode/row_sink.h"
 #include "decode/surface/surface_painting.h"
 #include "decode/tiff/tiff_reader.h"
+#include "decode/webp/webp_reader.h"
 #include "state/box_hold.h"
 #include "state/shell_state.h"
 
@@ -103,7 +104,7 @@ constexpr KindLoader kLoaders[] = {
     {KindGif, LoadGif, true},          {KindBmp, LoadWith<ReadBmp>, true},
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
     {KindNoReader, nullptr, false},    {KindPng, LoadWith<ReadPng>, true, ReadPng},
-    {KindWebp, ShowNothing, false},    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
+    {KindWebp, LoadWith<ReadWebp>, true, ReadWebp},    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
     {KindHeif, ShowNothing, false},    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
 };
 

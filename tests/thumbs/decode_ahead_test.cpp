@@ -6,9 +6,11 @@
 #include "tests/decode/jxl_writer.h"
 #include "tests/decode/png_writer.h"
 #include "tests/decode/tiff_writer.h"
+#include "tests/decode/webp_files.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/decode_ahead.h"
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -98,6 +100,14 @@ TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
         {"b.bmp", "BM"},
         {"c.png", PngFile(21, 9)},
         {"d.jxl", JxlFile(300, 290)}, // more than one group, decoded on the worker's thread alone
+        {"e.webp", webp_test::Encode(webp_test::Make(19, 11,
+                                                     [](int x, int y) {
+                                                         return std::array<std::uint8_t, 4>{
+                                                             static_cast<std::uint8_t>(x * 13),
+                                                             static_cast<std::uint8_t>(y * 23), 90,
+                                                             255};
+                                                     }),
+                                     false, 80)},
     };
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) {

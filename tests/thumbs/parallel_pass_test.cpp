@@ -73,8 +73,8 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnTheCorpusFolders) {
     const fs::path corpus = RUVIMO_CORPUS_DIR;
     if (!fs::exists(corpus))
         GTEST_SKIP() << "no picture corpus at " << corpus;
-    const char* folders[] = {"jpeg", "gif", "bmp",  "tga", "pnm",
-                             "ico",  "exe", "tiff", "png", "jxl"};
+    const char* folders[] = {"jpeg", "gif",  "bmp", "tga", "pnm", "ico",
+                             "exe",  "tiff", "png", "jxl", "webp"};
     for (const char* folder : folders)
         for (const char* way : {"seq-", "par-"})
             CopyFlat(corpus / folder, way + std::string(folder));
