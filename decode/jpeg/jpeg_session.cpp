@@ -3,10 +3,11 @@
 // buffer; the steps keep their state in the session and own nothing that would need unwinding.
 #include "decode/jpeg/jpeg_session.h"
 
+#include "decode/jpeg/jpeg_source.h"
 #include "decode/jpeg/jpeg_surface.h"
-#include "platform/win_files.h"
 
 #include <jerror.h>
+#include <utility>
 
 namespace {
 
@@ -30,7 +31,7 @@ void CreateAndReadHeader(JpegSession& s) {
     s.object.mem->max_memory_to_use = kLibraryMemoryLimit;
     s.progress = jpeg_progress_mgr{LimitScans, 0, 0, 0, 0};
     s.object.progress = &s.progress;
-    jpeg_stdio_src(&s.object, s.file);
+    ReadJpegFrom(&s.object, *s.input);
     jpeg_read_header(&s.object, TRUE);
 }
 
@@ -78,10 +79,16 @@ bool RunJpegStep(JpegSession& s, void (*step)(JpegSession&)) {
 }
 
 bool OpenJpegSession(JpegSession& s, const char* path) {
-    s.object.err = &s.errors.manager;
-    s.file = platform::OpenStream(path, "rb");
-    if (!s.file)
+    auto file = std::make_unique<ByteSource>();
+    if (!file->Open(path))
         return false;
+    s.file = std::move(file);
+    return OpenJpegSession(s, *s.file);
+}
+
+bool OpenJpegSession(JpegSession& s, ByteSource& source) {
+    s.object.err = &s.errors.manager;
+    s.input = &source;
     return RunJpegStep(s, CreateAndReadHeader);
 }
 
@@ -120,7 +127,6 @@ void CloseJpegSession(JpegSession& s) {
     s.created = false;
     s.rowBuffer = nullptr;
     s.rows = JpegRows{};
-    if (s.file)
-        std::fclose(s.file);
-    s.file = nullptr;
+    s.input = nullptr;
+    s.file.reset();
 }

@@ -1,14 +1,17 @@
-// One decode of a JPEG file through the library, whoever runs it: the view's decoder (the
-// view pane, picture windows, the slideshow) and the thumbnail update's workers. Sessions
-// differ in their error manager's routines, their options and where their rows go.
+// One decode of a JPEG file, or of JPEG bytes in memory, through the library, whoever runs
+// it: the view's decoder (the view pane, picture windows, the slideshow), the thumbnail
+// update's workers and the reader on bytes. Sessions differ in their error manager's
+// routines, their options and where their rows go.
 #pragma once
 
+#include "decode/byte_source.h"
 #include "decode/jpeg/jpeg_errors.h"
 
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <jpeglib.h>
+#include <memory>
 
 // Where a session's rows go: row r (0 = top) at bits + stride x (height - 1 - r).
 struct JpegRows {
@@ -21,11 +24,12 @@ struct JpegRows {
 struct JpegSession {
     LibraryErrors errors; // set up by the session's owner before it opens
     jpeg_decompress_struct object;
-    jpeg_progress_mgr progress; // the limit on scans
-    bool created;               // object holds a decompressor to destroy
-    std::FILE* file;            // the open input, null when none
-    JSAMPARRAY rowBuffer;       // one decoded row, in the library's image pool
-    std::int32_t row;           // rows decoded so far
+    jpeg_progress_mgr progress;       // the limit on scans
+    bool created;                     // object holds a decompressor to destroy
+    std::unique_ptr<ByteSource> file; // the file the session opened, null when none
+    ByteSource* input;                // what the session reads: its file or the caller's bytes
+    JSAMPARRAY rowBuffer;             // one decoded row, in the library's image pool
+    std::int32_t row;                 // rows decoded so far
     JpegRows rows;
     bool paletted; // the rows take 8-bit colour indices or grey levels (set by the options)
     void (*options)(JpegSession&); // applied once the header is read
@@ -43,6 +47,9 @@ bool RunJpegStep(JpegSession& s, void (*step)(JpegSession&));
 // Opens path, creates the decompressor and reads the header. False as well (without an error)
 // when the file cannot be opened.
 bool OpenJpegSession(JpegSession& s, const char* path);
+// The same on the caller's source, from its position; it must stay open until the session
+// is closed, which leaves it open.
+bool OpenJpegSession(JpegSession& s, ByteSource& source);
 // Applies options to the object and starts decompressing; allocates the row buffer.
 bool StartJpegSession(JpegSession& s, void (*options)(JpegSession&));
 // Decodes every remaining row into s.rows, until the last or s.stop.
@@ -54,5 +61,5 @@ void ReadJpegRow(JpegSession& s);
 
 // Gives up an unfinished decode.
 void AbortJpegSession(JpegSession& s);
-// Destroys the object and closes the file.
+// Destroys the object and closes the file the session opened.
 void CloseJpegSession(JpegSession& s);

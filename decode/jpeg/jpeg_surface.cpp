@@ -3,7 +3,9 @@
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_bitmap.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -72,16 +74,21 @@ void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::ui
         StoreGrey(out, row, c.output_width);
 }
 
-void BuildJpegPalette(const jpeg_decompress_struct& c) {
-    std::uint8_t colors[256 * 3] = {};
+void JpegPaletteColours(const jpeg_decompress_struct& c, std::uint8_t (&colours)[256 * 3]) {
+    std::fill(std::begin(colours), std::end(colours), 0);
     const bool rgb = c.out_color_space == JCS_RGB;
     for (int i = 0; i < 256; ++i) {
-        std::uint8_t* color = colors + 3 * i;
+        std::uint8_t* colour = colours + 3 * i;
         if (!rgb)
-            color[0] = color[1] = color[2] = static_cast<std::uint8_t>(i);
+            colour[0] = colour[1] = colour[2] = static_cast<std::uint8_t>(i);
         else if (i < c.actual_number_of_colors)
             for (int k = 0; k < 3; ++k)
-                color[k] = c.colormap[k][i];
+                colour[k] = c.colormap[k][i];
     }
-    InstallPalette(colors, 256);
+}
+
+void BuildJpegPalette(const jpeg_decompress_struct& c) {
+    std::uint8_t colours[256 * 3];
+    JpegPaletteColours(c, colours);
+    InstallPalette(colours, 256);
 }

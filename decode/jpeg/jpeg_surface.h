@@ -20,6 +20,8 @@ JpegRows SurfaceJpegRows();
 // One decoded row of c as a true-colour row of blue, green, red: RGB reversed, CMYK converted
 // to true colour, grey g as g, g, g.
 void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::uint8_t* out);
-// The 256 colours of a paletted picture: the library's colour map, or the grey ramp for a
-// grey one.
+// The 256 colours of a paletted picture, red, green, blue each: the library's colour map, or
+// the grey ramp for a grey one.
+void JpegPaletteColours(const jpeg_decompress_struct& c, std::uint8_t (&colours)[256 * 3]);
+// Installs them as the surface's palette.
 void BuildJpegPalette(const jpeg_decompress_struct& c);

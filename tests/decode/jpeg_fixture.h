@@ -32,6 +32,13 @@ inline Samples MakeSamples(int width, int height, int components) {
     return s;
 }
 
+// A baseline picture whose SOF declares 12-bit samples, which the decoder refuses.
+inline std::string WithTwelveBitSamples(std::string bytes) {
+    const std::size_t sof = bytes.find("\xFF\xC0");
+    bytes[sof + 4] = 12;
+    return bytes;
+}
+
 // A decoded picture as red, green, blue per pixel, top row first.
 struct Rgb {
     int width = 0;

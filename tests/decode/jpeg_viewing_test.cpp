@@ -8,13 +8,6 @@ using namespace jpeg_test;
 
 constexpr const char* kFast = "-dct fast -nosmooth";
 
-// A colour picture whose SOF declares 12-bit samples, which the decoder refuses.
-std::string WithTwelveBitSamples(std::string bytes) {
-    const std::size_t sof = bytes.find("\xFF\xC0");
-    bytes[sof + 4] = 12;
-    return bytes;
-}
-
 // A progressive grey picture whose first scan (the DC scan) is repeated count times more;
 // the decoder only warns about the repeats and would run every one of them.
 std::string WithRepeatedFirstScan(int count) {
