@@ -5,7 +5,7 @@
 #include <utility>
 
 bool BitmapPicture::Begin(const BITMAPINFOHEADER& header) {
-    DiscardDecodedJpeg(picture_);
+    DiscardDecodedPicture(picture_);
     stride_ = 0;
     const std::int32_t width = header.biWidth;
     const std::int32_t height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
@@ -36,6 +36,6 @@ std::span<std::uint8_t> BitmapPicture::Pixels() {
     return {picture_.bits, picture_.bits ? stride_ * static_cast<std::size_t>(picture_.height) : 0};
 }
 
-DecodedJpeg BitmapPicture::Take() {
-    return std::exchange(picture_, DecodedJpeg{});
+DecodedPicture BitmapPicture::Take() {
+    return std::exchange(picture_, DecodedPicture{});
 }

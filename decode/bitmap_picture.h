@@ -4,7 +4,7 @@
 // reads itself.
 #pragma once
 
-#include "decode/jpeg/jpeg_decode_apart.h"
+#include "decode/decoded_picture.h"
 #include "decode/picture_target.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 class BitmapPicture : public PictureTarget {
   public:
     explicit BitmapPicture(const std::function<bool(std::uint64_t)>& admit) : admit_(admit) {}
-    ~BitmapPicture() override { DiscardDecodedJpeg(picture_); }
+    ~BitmapPicture() override { DiscardDecodedPicture(picture_); }
     BitmapPicture(const BitmapPicture&) = delete;
     BitmapPicture& operator=(const BitmapPicture&) = delete;
 
@@ -25,10 +25,10 @@ class BitmapPicture : public PictureTarget {
     unsigned LibraryThreads() const override { return 1; }
 
     // The picture, handed over; empty when none was made.
-    DecodedJpeg Take();
+    DecodedPicture Take();
 
   private:
     const std::function<bool(std::uint64_t)>& admit_;
-    DecodedJpeg picture_;
+    DecodedPicture picture_;
     std::size_t stride_ = 0;
 };

@@ -2,12 +2,13 @@
 
 #include "catalog/file_kind.h"
 #include "decode/bitmap_picture.h"
+#include "decode/jpeg/jpeg_decode_apart.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/kind_loaders.h"
 #include "decode/row_sink.h"
 
-DecodedJpeg DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                        const std::atomic<bool>& stop) {
+DecodedPicture DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
+                           const std::atomic<bool>& stop) {
     const std::int32_t kind = SniffKind(path);
     if (kind == KindJpeg)
         return DecodeJpegApart(path, admit, stop);
@@ -19,16 +20,16 @@ DecodedJpeg DecodeApart(const char* path, const std::function<bool(std::uint64_t
     const ReadResult result = loader->apart(file, picture);
     if (!result.HoldsPicture() || !result.reason.empty() || !result.messages.empty())
         return {};
-    DecodedJpeg decoded = picture.Take();
+    DecodedPicture decoded = picture.Take();
     decoded.kind = kind;
     return decoded;
 }
 
-void InstallDecodedPicture(DecodedJpeg& decoded) {
+void InstallDecodedPicture(DecodedPicture& decoded) {
     if (decoded.kind == KindJpeg) {
         InstallDecodedJpeg(decoded);
         return;
     }
     RowSink::Adopt(decoded.width, decoded.height, decoded.bitmap, decoded.bits);
-    decoded = DecodedJpeg{};
+    decoded = DecodedPicture{};
 }

@@ -3,7 +3,7 @@
 // their own through those readers.
 #pragma once
 
-#include "decode/jpeg/jpeg_decode_apart.h"
+#include "decode/decoded_picture.h"
 
 #include <atomic>
 #include <cstdint>
@@ -13,8 +13,8 @@
 // asked for the bitmap's bytes first, stop gives up a JPEG decode between rows, and anything
 // short of a whole true-colour picture read without a message gives none, so that the
 // interface thread loads the file itself.
-DecodedJpeg DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                        const std::atomic<bool>& stop);
+DecodedPicture DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
+                           const std::atomic<bool>& stop);
 
 // The surface takes the picture, as loading its file would have left it.
-void InstallDecodedPicture(DecodedJpeg& decoded);
+void InstallDecodedPicture(DecodedPicture& decoded);

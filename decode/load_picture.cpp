@@ -14,7 +14,7 @@
 namespace {
 
 // The picture of the last LoadDecodedPicture while it is held out of the surface.
-DecodedJpeg held;
+DecodedPicture held;
 
 // A file that cannot be opened counts as what the scan found it to be.
 std::int32_t IdentifyAfresh(FileEntry& entry) {
@@ -25,21 +25,21 @@ std::int32_t IdentifyAfresh(FileEntry& entry) {
 
 // The picture replaces the held one, as it would replace the surface's; the reload after a
 // restart skips the picture that failed, leaving the surface empty.
-bool HoldDecoded(const char* path, DecodedJpeg& decoded) {
+bool HoldDecoded(const char* path, DecodedPicture& decoded) {
     if (SkippedAfterRestart(path)) {
         SettleHeldPicture();
         LeaveNoJpegPicture();
         return false;
     }
-    DiscardDecodedJpeg(held);
+    DiscardDecodedPicture(held);
     held = decoded;
-    decoded = DecodedJpeg{};
+    decoded = DecodedPicture{};
     return true;
 }
 
 // A reader that leaves no picture (a file it refuses, one that cannot be opened) answers
 // false, so that no caller takes an empty surface for the entry's picture.
-bool Load(std::int32_t index, bool displayNow, DecodedJpeg* decoded) {
+bool Load(std::int32_t index, bool displayNow, DecodedPicture* decoded) {
     ReportFlag = displayNow;
     StopDecode();
     ForgetLoadFailure();
@@ -63,8 +63,8 @@ bool Load(std::int32_t index, bool displayNow, DecodedJpeg* decoded) {
 // A decoded picture that the load did not take is let go, also when a fatal library error
 // abandons the load.
 struct DiscardUntaken {
-    DecodedJpeg& decoded;
-    ~DiscardUntaken() { DiscardDecodedJpeg(decoded); }
+    DecodedPicture& decoded;
+    ~DiscardUntaken() { DiscardDecodedPicture(decoded); }
 };
 
 } // namespace
@@ -73,12 +73,12 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
     return Load(index, displayNow, nullptr);
 }
 
-bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded) {
+bool LoadDecodedPicture(std::int32_t index, DecodedPicture& decoded) {
     const DiscardUntaken guard{decoded};
     return Load(index, false, &decoded);
 }
 
-const DecodedJpeg* HeldPicture() {
+const DecodedPicture* HeldPicture() {
     return held.bitmap ? &held : nullptr;
 }
 

@@ -15,10 +15,10 @@ bool LoadPicture(std::int32_t index, bool displayNow);
 // when the entry is of the decoded kind still, the decoded picture is its picture, held beside the
 // surface (HeldPicture) instead of decoding the file again; otherwise, or without a picture in
 // decoded, the entry loads as usual. decoded is empty afterwards.
-bool LoadDecodedPicture(std::int32_t index, DecodedJpeg& decoded);
+bool LoadDecodedPicture(std::int32_t index, DecodedPicture& decoded);
 
 // The picture the last LoadDecodedPicture holds; null when none.
-const DecodedJpeg* HeldPicture();
+const DecodedPicture* HeldPicture();
 
 // The surface takes the held picture, as if LoadDecodedPicture had put it there at once.
 // Every other load does this first, and a caller of LoadDecodedPicture once its last load is

@@ -16,7 +16,7 @@ DecodeAhead::DecodeAhead(std::vector<AheadFile> files, int workers)
     : window_(static_cast<std::size_t>(workers) + kWaitingPictures) {
     jobs_.reserve(files.size());
     for (AheadFile& file : files)
-        jobs_.push_back(Job{std::move(file), Stage::Waiting, DecodedJpeg{}, 0});
+        jobs_.push_back(Job{std::move(file), Stage::Waiting, DecodedPicture{}, 0});
     for (int i = 0; i < workers; ++i) {
         try {
             workers_.emplace_back([this] { Work(); });
@@ -35,19 +35,19 @@ DecodeAhead::~DecodeAhead() {
     for (std::thread& worker : workers_)
         worker.join();
     for (Job& job : jobs_)
-        DiscardDecodedJpeg(job.picture);
+        DiscardDecodedPicture(job.picture);
 }
 
 bool DecodeAhead::Holds(std::int32_t index) const {
     return !workers_.empty() && next_ < jobs_.size() && jobs_[next_].file.index == index;
 }
 
-DecodedJpeg DecodeAhead::Take() {
+DecodedPicture DecodeAhead::Take() {
     std::unique_lock<std::mutex> lock(mutex_);
     Job& job = jobs_[next_];
     changed_.wait(lock, [&] { return job.stage == Stage::Done; });
-    DecodedJpeg picture = job.picture;
-    job.picture = DecodedJpeg{};
+    DecodedPicture picture = job.picture;
+    job.picture = DecodedPicture{};
     held_ -= job.bytes;
     ++next_;
     lock.unlock();
@@ -67,7 +67,7 @@ void DecodeAhead::Work() {
         jobs_[j].stage = Stage::Decoding;
         const std::string name = jobs_[j].file.name;
         lock.unlock();
-        DecodedJpeg picture = DecodeApart(
+        DecodedPicture picture = DecodeApart(
             name.c_str(), [&](std::uint64_t bytes) { return Admit(j, bytes); }, stop_);
         lock.lock();
         jobs_[j].picture = picture;

@@ -34,14 +34,14 @@ class DecodeAhead {
     bool Holds(std::int32_t index) const;
     // The next file's picture, once its worker is done: empty when its kind is not read
     // apart or it did not decode.
-    DecodedJpeg Take();
+    DecodedPicture Take();
 
   private:
     enum class Stage { Waiting, Decoding, Done };
     struct Job {
         AheadFile file;
         Stage stage = Stage::Waiting;
-        DecodedJpeg picture;
+        DecodedPicture picture;
         std::uint64_t bytes = 0; // the picture's share of the memory bound
     };
 

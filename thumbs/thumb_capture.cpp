@@ -70,7 +70,7 @@ void CaptureThumb(ThumbPixels& pixels) {
 }
 
 // The bitmap is selected only for the copy, so that the surface can take it over afterwards.
-void CaptureThumb(const DecodedJpeg& picture, ThumbPixels& pixels) {
+void CaptureThumb(const DecodedPicture& picture, ThumbPixels& pixels) {
     HDC source = CreateCompatibleDC(ViewContext());
     HGDIOBJ first = SelectObject(source, picture.bitmap);
     Capture(source, picture.width, picture.height, pixels);

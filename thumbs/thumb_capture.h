@@ -1,7 +1,7 @@
 // Making a thumbnail from the picture in the display surface.
 #pragma once
 
-#include "decode/jpeg/jpeg_decode_apart.h"
+#include "decode/decoded_picture.h"
 #include "thumbs/thumb_record.h"
 
 #include <cstdint>
@@ -20,4 +20,4 @@ ThumbPlace PlaceThumb(std::int32_t width, std::int32_t height);
 // it in a cell frame at its top-left corner, the progress of the update.
 void CaptureThumb(ThumbPixels& pixels);
 // The same for a picture decoded apart, read from its own bitmap.
-void CaptureThumb(const DecodedJpeg& picture, ThumbPixels& pixels);
+void CaptureThumb(const DecodedPicture& picture, ThumbPixels& pixels);

@@ -36,13 +36,13 @@ bool ThumbLoads::Load(std::int32_t index) {
     return LoadWithoutRestart([&] {
         if (!ahead_ || !ahead_->Holds(index))
             return LoadPicture(index, false);
-        DecodedJpeg decoded = ahead_->Take();
+        DecodedPicture decoded = ahead_->Take();
         return LoadDecodedPicture(index, decoded);
     });
 }
 
 void ThumbLoads::Capture(ThumbPixels& pixels) const {
-    if (const DecodedJpeg* held = HeldPicture())
+    if (const DecodedPicture* held = HeldPicture())
         CaptureThumb(*held, pixels);
     else
         CaptureThumb(pixels);

@@ -10,7 +10,7 @@ namespace {
 // Warnings change nothing in a load that does not draw, and no box is shown from here.
 void Silent(j_common_ptr) {}
 
-bool MakeBitmap(JpegSession& s, DecodedJpeg& picture,
+bool MakeBitmap(JpegSession& s, DecodedPicture& picture,
                 const std::function<bool(std::uint64_t)>& admit) {
     const auto width = static_cast<std::int32_t>(s.object.output_width);
     const auto height = static_cast<std::int32_t>(s.object.output_height);
@@ -31,24 +31,18 @@ bool MakeBitmap(JpegSession& s, DecodedJpeg& picture,
 
 } // namespace
 
-DecodedJpeg DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                            const std::atomic<bool>& stop) {
+DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
+                               const std::atomic<bool>& stop) {
     JpegSession s{};
     s.stop = &stop;
     SetUpLibraryErrors(s.errors, LeaveLibraryCall);
     s.errors.manager.output_message = Silent;
-    DecodedJpeg picture;
+    DecodedPicture picture;
     const bool complete = OpenJpegSession(s, path) && StartJpegSession(s, SetFastJpegOptions) &&
                           MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop &&
                           FinishJpegSession(s);
     CloseJpegSession(s);
     if (!complete)
-        DiscardDecodedJpeg(picture);
+        DiscardDecodedPicture(picture);
     return picture;
-}
-
-void DiscardDecodedJpeg(DecodedJpeg& decoded) {
-    if (decoded.bitmap)
-        DeleteObject(decoded.bitmap);
-    decoded = DecodedJpeg{};
 }

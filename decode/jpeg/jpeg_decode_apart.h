@@ -2,20 +2,11 @@
 // a bitmap of its own that the surface can take over (InstallDecodedJpeg).
 #pragma once
 
-#include "catalog/file_kind.h"
-#include "platform/win32.h"
+#include "decode/decoded_picture.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-
-struct DecodedJpeg {
-    std::int32_t kind = KindJpeg; // of the file it was read from
-    HBITMAP bitmap = nullptr;     // a 24-bit DIB section of the whole picture; null when none
-    std::uint8_t* bits = nullptr;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-};
 
 // Decodes path on the calling thread with DecodeJpeg's options and limits, touching nothing
 // the program shares. admit is asked for the bitmap's size in bytes before it is made, and
@@ -23,8 +14,5 @@ struct DecodedJpeg {
 // cannot be opened, a picture the surface could not hold, and any fatal library error give
 // no bitmap, without a message: the interface thread then loads the file itself, so that
 // what the user sees follows from its own decode.
-DecodedJpeg DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                            const std::atomic<bool>& stop);
-
-// Deletes the bitmap of a result that no one takes.
-void DiscardDecodedJpeg(DecodedJpeg& decoded);
+DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
+                               const std::atomic<bool>& stop);

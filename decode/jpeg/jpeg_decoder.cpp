@@ -49,12 +49,12 @@ void DecodeJpeg(const char* path) {
     ShowPendingLibraryMessage();
 }
 
-void InstallDecodedJpeg(DecodedJpeg& decoded) {
+void InstallDecodedJpeg(DecodedPicture& decoded) {
     ResetSurfaceHeader();
     SetJpegSurfaceHeader(decoded.width, decoded.height, false);
     PlacePicture(View.PaneRect);
     AdoptSurfaceBitmap(decoded.bitmap, decoded.bits);
-    decoded = DecodedJpeg{};
+    decoded = DecodedPicture{};
 }
 
 bool OpenJpegPicture(const char* path, void (*options)(JpegSession&)) {

@@ -19,7 +19,7 @@ void DecodeJpeg(const char* path);
 
 // DecodeJpeg's end for a picture decoded apart (DecodeJpegApart): the surface takes its
 // bitmap over, and decoded is left empty.
-void InstallDecodedJpeg(DecodedJpeg& decoded);
+void InstallDecodedJpeg(DecodedPicture& decoded);
 
 // Opens path, reads its header, applies options and starts decompressing, then sets the
 // surface header up and places the picture in the pane. False, with the surface emptied and

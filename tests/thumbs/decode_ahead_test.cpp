@@ -47,7 +47,7 @@ TEST_F(DecodeAheadTest, PicturesComeInTheirOrderAsTheSynchronousDecodeMakesThem)
     for (std::size_t i = 0; i < names.size(); ++i) {
         ASSERT_TRUE(ahead.Holds(static_cast<std::int32_t>(10 + i))) << names[i];
         EXPECT_FALSE(ahead.Holds(static_cast<std::int32_t>(11 + i)));
-        DecodedJpeg decoded = ahead.Take();
+        DecodedPicture decoded = ahead.Take();
         if (names[i] == "text.txt" || names[i] == "z-broken.jpg") {
             EXPECT_EQ(decoded.bitmap, nullptr) << names[i];
             continue;
@@ -59,7 +59,7 @@ TEST_F(DecodeAheadTest, PicturesComeInTheirOrderAsTheSynchronousDecodeMakesThem)
         const std::size_t bytes =
             static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
         EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << names[i];
-        DiscardDecodedJpeg(decoded);
+        DiscardDecodedPicture(decoded);
     }
     EXPECT_FALSE(ahead.Holds(10));
 }
@@ -117,7 +117,7 @@ TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
     Start();
     DecodeAhead ahead(Files(names), 2);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        DecodedJpeg decoded = ahead.Take();
+        DecodedPicture decoded = ahead.Take();
         if (names[i].ends_with(".bmp")) {
             EXPECT_EQ(decoded.bitmap, nullptr);
             continue;
@@ -131,7 +131,7 @@ TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
         const std::size_t bytes =
             static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
         EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << names[i];
-        DiscardDecodedJpeg(decoded);
+        DiscardDecodedPicture(decoded);
     }
 }
 
@@ -152,9 +152,9 @@ TEST_F(DecodeAheadTest, ThePicturesWaitingAreBoundedAndFreedAtTheEnd) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(LiveBitmaps(), before + 4);
-        DecodedJpeg first = ahead.Take();
+        DecodedPicture first = ahead.Take();
         EXPECT_NE(first.bitmap, nullptr);
-        DiscardDecodedJpeg(first);
+        DiscardDecodedPicture(first);
         ASSERT_TRUE(testdrv::PumpUntil([&] { return LiveBitmaps() == before + 4; }));
     }
     EXPECT_EQ(LiveBitmaps(), before);

@@ -1,0 +1,7 @@
+#include "decode/decoded_picture.h"
+
+void DiscardDecodedPicture(DecodedPicture& decoded) {
+    if (decoded.bitmap)
+        DeleteObject(decoded.bitmap);
+    decoded = DecodedPicture{};
+}
