@@ -92,9 +92,10 @@ std::set<std::string> NamesIn(const std::string& depends) {
 class DebianPackage : public testing::Test {
   protected:
     void SetUp() override {
-        const RunResult made = e2e::Run({RUVIMO_CPACK, "-G", "DEB", "--config",
-                                         RUVIMO_BUILD_DIR "/CPackConfig.cmake", "-B", Folder()},
-                                        e2e::CurrentEnvironment(), std::chrono::seconds(110));
+        const std::string config = std::string(RUVIMO_BUILD_DIR) + "/CPackConfig.cmake";
+        const RunResult made =
+            e2e::Run({RUVIMO_CPACK, "-G", "DEB", "--config", config, "-B", Folder()},
+                     e2e::CurrentEnvironment(), std::chrono::seconds(110));
         ASSERT_EQ(made.status, 0) << made.out << made.err;
         for (const auto& entry : std::filesystem::directory_iterator(Folder()))
             if (entry.path().extension() == ".deb")
