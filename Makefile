@@ -3,6 +3,7 @@
 # the ordinary tests of the ordinary build.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
@@ -13,7 +14,7 @@ endif
 PREFIX ?= /usr/local
 CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-.PHONY: run test check build deps clean install uninstall screenshot
+.PHONY: run test check build deps clean install uninstall screenshot deb
 
 deps:
 	@scripts/install-deps.sh
@@ -41,6 +42,13 @@ run: build
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
 
+# The Debian package, from a build of its own with prefix /usr, into $(DEB_BUILD)/.
+deb: deps
+	@cmake -S . -B $(DEB_BUILD) -G Ninja $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DRUVIMO_BENCH=OFF >/dev/null
+	@cmake --build $(DEB_BUILD) -j $(JOBS) --target deb_contents
+	@cd $(DEB_BUILD) && cpack -G DEB
+
 # Removes what the last `make install` put in place, as listed in its manifest (which
 # leaves DESTDIR out: give the same DESTDIR again).
 uninstall:
@@ -57,4 +65,4 @@ screenshot: build
 	@echo "docs/screenshot.png updated"
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(DEB_BUILD)

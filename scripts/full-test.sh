@@ -4,7 +4,8 @@
 #                     skip, which fails the run under CI=true
 #   build             the program, its tests and benchmarks with g++ (CMAKE_FLAGS: -Werror)
 #   unit/integration  that build's tests but the end-to-end ones
-#   end-to-end        the real program under Xvfb, and the staged installation
+#   end-to-end        the real program under Xvfb and weston, the program in-process on
+#                     Wayland, the staged installation, the Debian package
 #   sanitizer build   clang with AddressSanitizer, LeakSanitizer, UBSan and the fuzz targets
 #   sanitizers        every test again, in the sanitizer build
 #   fuzz              each fuzz target for FUZZ_SECONDS over its corpus (scripts/fuzz-targets.sh)

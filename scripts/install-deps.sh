@@ -11,6 +11,7 @@ packages=(
   libspng-dev libwebp-dev libtiff-dev libheif-dev libjxl-dev
   netpbm webp libtiff-tools libheif-examples libavif-bin libjxl-tools
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
+  dpkg-dev lintian weston qt6-wayland
   clang libclang-rt-14-dev llvm clang-tidy cppcheck
   imagemagick-6.q16
   "$@"

@@ -36,6 +36,8 @@ class ChildProcess {
     // Asks it to end (SIGTERM), and kills it when it has not ended a few seconds later.
     void Stop();
     void Kill();
+    // Leaves it running and forgets it: the destructor neither kills nor reaps it.
+    void Disown() { pid_ = -1; }
 
   private:
     pid_t pid_ = -1;

@@ -16,12 +16,22 @@ namespace {
 // The layer's menu bar (SM_CYMENU) above the client area of a window with a menu.
 constexpr int kMenuBarHeight = 20;
 
-// The program's environment: this display, Qt's X11 platform, and every folder it may
-// write (home, XDG folders) inside the sandbox; the drive map (with the drives a scene
-// added), settings and temporary folders come from the sandbox already. Fixed zone and locale
-// keep the list's text stable.
-Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::string& display,
-                               const std::string& addedDrives) {
+// The program on this X display, through Qt's X11 platform.
+Environment XEnvironment(Environment env, const std::string& display) {
+    SetVariable(env, "DISPLAY", display);
+    RemoveVariable(env, "WAYLAND_DISPLAY");
+    SetVariable(env, "QT_QPA_PLATFORM", "xcb");
+    return env;
+}
+
+std::string TestName() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+} // namespace
+
+Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::string& addedDrives) {
     const std::string host = sandbox.Root() + "/host";
     const std::pair<const char*, const char*> folders[] = {{"HOME", ""},
                                                            {"XDG_CONFIG_HOME", "/config"},
@@ -35,20 +45,10 @@ Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::strin
     }
     if (const char* drives = std::getenv("RUVIMO_DRIVES"); drives && !addedDrives.empty())
         SetVariable(env, "RUVIMO_DRIVES", drives + addedDrives);
-    SetVariable(env, "DISPLAY", display);
-    RemoveVariable(env, "WAYLAND_DISPLAY");
-    SetVariable(env, "QT_QPA_PLATFORM", "xcb");
     SetVariable(env, "TZ", "UTC");
     SetVariable(env, "LC_ALL", "C.UTF-8");
     return env;
 }
-
-std::string TestName() {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(info->test_suite_name()) + "." + info->name();
-}
-
-} // namespace
 
 void SetChangeTime(const std::string& host, std::time_t changed) {
     if (changed == 0)
@@ -81,7 +81,8 @@ std::string Scene::AddDrive(char letter) {
 void Scene::Start(const std::string& binary) {
     ASSERT_NE(display.Connection(), nullptr) << display.Error();
     program = std::make_unique<ChildProcess>(
-        std::vector<std::string>{binary}, ProgramEnvironment(sandbox, display.Name(), addedDrives),
+        std::vector<std::string>{binary},
+        XEnvironment(ProgramEnvironment(sandbox, addedDrives), display.Name()),
         sandbox.Root() + "/program.log");
     ASSERT_TRUE(program->Started()) << "cannot start " << binary;
     PollUntil([this] {

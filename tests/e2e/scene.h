@@ -94,6 +94,12 @@ class Scene : public testing::Test {
     std::string addedDrives; // ";d=/host/folder" entries after the sandbox's drive map
 };
 
+// The program's environment, without its display: every folder it may write (home, XDG
+// folders) inside the sandbox; the drive map (with the drives a scene added), settings and
+// temporary folders come from the sandbox already. Fixed zone and locale keep the list's
+// text stable.
+Environment ProgramEnvironment(const testdrv::Sandbox& sandbox, const std::string& addedDrives);
+
 // Sets a host file's last change (seconds since 1970); 0 leaves it as it is.
 void SetChangeTime(const std::string& host, std::time_t changed);
 

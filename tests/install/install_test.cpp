@@ -20,7 +20,7 @@ using e2e::RunResult;
 
 constexpr const char* kDesktopEntry = "/usr/share/applications/ruvimo.desktop";
 constexpr const char* kMetainfo = "/usr/share/metainfo/io.github.ruvimo.Ruvimo.metainfo.xml";
-constexpr const char* kManualPage = "/usr/share/man/man1/ruvimo.1";
+constexpr const char* kManualPage = "/usr/share/man/man1/ruvimo.1.gz";
 constexpr const char* kHicolorTheme = "/usr/share/icons/hicolor/index.theme";
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
