@@ -4,6 +4,7 @@
 #include "decode/bmp/bmp_reader.h"
 #include "decode/conversion/jpeg_conversion.h"
 #include "decode/gif/gif_reader.h"
+#include "decode/heif/heif_reader.h"
 #include "decode/icons/icon_painting.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/jpeg/jpeg_errors.h"
@@ -54,6 +55,10 @@ void LoadBmp(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadBmp);
 }
 
+void LoadHeif(const char* path, bool displayNow) {
+    LoadRead(path, displayNow, ReadHeif);
+}
+
 // Its messages come once the pane shows what the read left.
 void LoadGif(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadGif);
@@ -100,7 +105,7 @@ constexpr KindLoader kLoaders[] = {
     {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
     {KindNoReader, nullptr, false},    {KindPng, ShowNothing, false},
     {KindWebp, ShowNothing, false},    {KindTiff, ShowNothing, false},
-    {KindHeif, ShowNothing, false},    {KindJxl, ShowNothing, false},
+    {KindHeif, LoadHeif, true},        {KindJxl, ShowNothing, false},
 };
 
 constexpr bool InKindOrder() {

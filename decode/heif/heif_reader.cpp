@@ -1,0 +1,171 @@
+// The whole file is read into memory, where the library parses it without a copy: its boxes
+// point anywhere in the file, and the sizes of the pictures it would decode are checked on the
+// same bytes first (decode/heif/heif_coded_sizes.h). The library decodes the whole picture
+// before any row can be had; the rows then go to the target one by one.
+#include "decode/heif/heif_reader.h"
+
+#include "decode/heif/heif_coded_sizes.h"
+#include "decode/library_rows.h"
+
+#include <libheif/heif.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// No HEIF file the surface could show is larger.
+constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 30;
+// The library's own check of every image's declared size, set to the surface's largest side.
+constexpr int kLargestSide = 65535;
+
+struct ContextFree {
+    void operator()(heif_context* c) const { heif_context_free(c); }
+};
+struct HandleRelease {
+    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
+};
+struct ImageRelease {
+    void operator()(heif_image* i) const { heif_image_release(i); }
+};
+
+// Registers the library's codecs once, for every thread.
+void StartLibrary() {
+    static const heif_error started = heif_init(nullptr);
+    (void)started;
+}
+
+ReadResult Refused(std::string reason) {
+    ReadResult result;
+    result.reason = std::move(reason);
+    return result;
+}
+
+std::string Words(const char* what, const heif_error& error) {
+    return std::string(what) + ": " + (error.message != nullptr ? error.message : "");
+}
+
+std::vector<std::uint8_t> ColourProfile(const heif_image_handle* handle) {
+    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC)
+        return {};
+    std::vector<std::uint8_t> profile(heif_image_handle_get_raw_color_profile_size(handle));
+    if (profile.empty() ||
+        heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+        return {};
+    return profile;
+}
+
+// Rows of 16-bit little-endian samples of the given significant bits, rounded to 8 bits.
+void PutDeepRows(const heif_image* image, int bits, int channels, PictureTarget& target) {
+    int stride = 0;
+    const std::uint8_t* plane =
+        heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image, heif_channel_interleaved);
+    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    const std::uint32_t largest = (1u << bits) - 1;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * channels);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = plane + static_cast<std::ptrdiff_t>(y) * stride;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const std::uint32_t v =
+                std::min<std::uint32_t>(from[2 * i] | from[2 * i + 1] << 8, largest);
+            row[i] = static_cast<std::uint8_t>((v * 255 + largest / 2) / largest);
+        }
+        if (channels == 4)
+            PutRgbaRow(target, y, row.data(), width);
+        else
+            PutRgbRow(target, y, row.data(), width);
+    }
+}
+
+void PutRows(const heif_image* image, int channels, PictureTarget& target) {
+    int stride = 0;
+    const std::uint8_t* plane =
+        heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image, heif_channel_interleaved);
+    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = plane + static_cast<std::ptrdiff_t>(y) * stride;
+        if (channels == 4)
+            PutRgbaRow(target, y, from, width);
+        else
+            PutRgbRow(target, y, from, width);
+    }
+}
+
+heif_chroma ChromaFor(bool alpha, bool deep) {
+    if (deep)
+        return alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE;
+    return alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB;
+}
+
+// The primary image's picture into the target, sized by the handle first.
+ReadResult DecodePrimary(heif_image_handle* handle, PictureTarget& target) {
+    const int width = heif_image_handle_get_width(handle);
+    const int height = heif_image_handle_get_height(handle);
+    if (!target.Begin(width, height, 24))
+        return {};
+    const bool alpha = heif_image_handle_has_alpha_channel(handle) != 0;
+    const bool deep = heif_image_handle_get_luma_bits_per_pixel(handle) > 8;
+    heif_image* decoded = nullptr;
+    const heif_error error =
+        heif_decode_image(handle, &decoded, heif_colorspace_RGB, ChromaFor(alpha, deep), nullptr);
+    const std::unique_ptr<heif_image, ImageRelease> image(decoded);
+    if (error.code != heif_error_Ok)
+        return Refused(Words("a HEIF picture that cannot be decoded", error));
+    if (heif_image_get_width(decoded, heif_channel_interleaved) != width ||
+        heif_image_get_height(decoded, heif_channel_interleaved) != height)
+        return Refused("a HEIF picture that is not of the size its file declares");
+    const int channels = alpha ? 4 : 3;
+    if (deep)
+        PutDeepRows(decoded, heif_image_get_bits_per_pixel_range(decoded, heif_channel_interleaved),
+                    channels, target);
+    else
+        PutRows(decoded, channels, target);
+    ReadResult result;
+    result.outcome = ReadResult::Outcome::Picture;
+    result.orientation = 1;
+    result.colourProfile = ColourProfile(handle);
+    return result;
+}
+
+// The reasons the bytes are refused before the library reads them, empty when none.
+std::string Precheck(const std::vector<std::uint8_t>& file) {
+    if (heif_check_filetype(file.data(), static_cast<int>(std::min<std::size_t>(
+                                             file.size(), 64))) == heif_filetype_no)
+        return "not a HEIF file";
+    CodedSize size;
+    if (CodedSizesFit(file, &size))
+        return {};
+    if (size.width == 0 && size.height == 0)
+        return "a HEIF file whose pictures' descriptions cannot be read";
+    return "a HEIF file holding a coded picture of " + std::to_string(size.width) + " x " +
+           std::to_string(size.height) + ", more than can be shown";
+}
+
+} // namespace
+
+ReadResult ReadHeif(ByteSource& source, PictureTarget& target) {
+    std::vector<std::uint8_t> file;
+    if (!source.ReadRest(file, kLargestFile))
+        return Refused("a HEIF file larger than 1 GiB");
+    if (std::string reason = Precheck(file); !reason.empty())
+        return Refused(std::move(reason));
+    StartLibrary();
+    const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    heif_context_set_maximum_image_size_limit(context.get(), kLargestSide);
+    heif_error error = heif_context_read_from_memory_without_copy(context.get(), file.data(),
+                                                                  file.size(), nullptr);
+    if (error.code != heif_error_Ok)
+        return Refused(Words("a HEIF file that cannot be read", error));
+    heif_image_handle* primary = nullptr;
+    error = heif_context_get_primary_image_handle(context.get(), &primary);
+    const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
+    if (error.code != heif_error_Ok)
+        return Refused(Words("a HEIF file without a picture to show", error));
+    return DecodePrimary(primary, target);
+}
