@@ -143,8 +143,6 @@ void CheckDerived(Bytes data, std::uint64_t skip, SizeCheck& check) {
     const CodedSize size{cursor.Number(bytes), cursor.Number(bytes)};
     if (cursor.Ok())
         check.Check(size);
-    else
-        check.Unreadable();
 }
 
 void CheckItem(ItemKind kind, Bytes data, SizeCheck& check) {
@@ -171,30 +169,37 @@ struct Extent {
     std::uint64_t length; // 0: to the end
 };
 
+enum class Joined {
+    Whole,
+    Outside,   // an extent lies outside the bytes: the library cannot read the item either
+    OverBudget // with the items' data before, more than the budget allows
+};
+
 // One item's data, its extents in the file (construction method 0) or the 'idat' box (1)
-// joined; false when one lies outside them or when, with the items' data before, they add up
-// to more than *budget allows (which they take from it): items that share a file's bytes
-// many times over could otherwise make the reading take as long as they like.
-bool JoinExtents(Bytes from, const std::vector<Extent>& extents, std::uint64_t* budget,
-                 std::vector<std::uint8_t>& joined, Bytes* data) {
+// joined. Each takes its length from *budget: items that share a file's bytes many times over
+// could otherwise make the reading take as long as they like.
+Joined JoinExtents(Bytes from, const std::vector<Extent>& extents, std::uint64_t* budget,
+                   std::vector<std::uint8_t>& joined, Bytes* data) {
     joined.clear();
     for (const Extent& e : extents) {
         if (e.offset > from.size())
-            return false;
+            return Joined::Outside;
         const std::uint64_t length = e.length == 0 ? from.size() - e.offset : e.length;
-        if (length > from.size() - e.offset || length > *budget)
-            return false;
+        if (length > from.size() - e.offset)
+            return Joined::Outside;
+        if (length > *budget)
+            return Joined::OverBudget;
         *budget -= length;
         const Bytes part =
             from.subspan(static_cast<std::size_t>(e.offset), static_cast<std::size_t>(length));
         if (extents.size() == 1) {
             *data = part;
-            return true;
+            return Joined::Whole;
         }
         joined.insert(joined.end(), part.begin(), part.end());
     }
     *data = joined;
-    return true;
+    return Joined::Whole;
 }
 
 void CheckItems(Bytes file, const Meta& meta, SizeCheck& check) {
@@ -229,10 +234,13 @@ void CheckItems(Bytes file, const Meta& meta, SizeCheck& check) {
         if (item == sized.end() || method > 1 || !cursor.Ok())
             continue;
         Bytes data;
-        if (extents.size() != extentCount ||
-            !JoinExtents(method == 0 ? file : meta.data, extents, &budget, joined, &data))
+        const Joined found =
+            extents.size() != extentCount
+                ? Joined::Outside
+                : JoinExtents(method == 0 ? file : meta.data, extents, &budget, joined, &data);
+        if (found == Joined::OverBudget)
             check.Unreadable();
-        else
+        else if (found == Joined::Whole)
             CheckItem(item->second, data, check);
     }
 }

@@ -10,7 +10,7 @@
 // False, with the first size the display surface could not hold in *tooLarge, when a coded
 // stream (an HEVC sequence parameter set in an 'hvcC' box or an HEVC item's data, an AV1
 // sequence header in an 'av1C' box or an AV1 item's data), a grid or an overlay declares one;
-// false too, tooLarge 0 x 0, for a grid or overlay whose description cannot be read or an item
-// whose data is spread over more than the file holds. True otherwise: what the file holds
-// beyond that is for the library to judge.
+// false too, tooLarge 0 x 0, when the items' data add up to more than twice the file. True
+// otherwise: what the file holds beyond that (an item whose data lies past its end, a grid too
+// short to describe itself) is for the library to judge, and to refuse.
 bool CodedSizesFit(Bytes file, CodedSize* tooLarge);

@@ -142,7 +142,7 @@ std::string Precheck(const std::vector<std::uint8_t>& file) {
     if (CodedSizesFit(file, &size))
         return {};
     if (size.width == 0 && size.height == 0)
-        return "a HEIF file whose pictures' descriptions cannot be read";
+        return "a HEIF file whose items' data add up to more than it holds";
     return "a HEIF file holding a coded picture of " + std::to_string(size.width) + " x " +
            std::to_string(size.height) + ", more than can be shown";
 }

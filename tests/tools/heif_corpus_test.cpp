@@ -179,10 +179,9 @@ const std::map<std::string, Expected> kNotExact = {
     {"heif/libheif/fuzzing/github_45.heic", {Outcome::Refused, 0, kNoKind}},
     {"heif/libheif/fuzzing/j2k32.heif", {Outcome::Refused, 0, kNoKind}},
     {"heif/libheif/fuzzing/vvc32.heif", {Outcome::Refused, 0, kNoKind}},
-    // Malformed on purpose. The first's item location table runs past its box, so the grid's
-    // description cannot be found; the second has its 'meta' box cut.
+    // Malformed on purpose: boxes whose sizes run past their parents'.
     {"heif/metadata-extractor/IllegalArgumentException.HeifReader.processBoxes.heif",
-     {Outcome::Refused, 0, "a HEIF file whose pictures' descriptions cannot be read"}},
+     {Outcome::Refused, 0, kNoMeta}},
     {"heif/metadata-extractor/NegativeArraySizeException.ItemInfoBox.init.heif",
      {Outcome::Refused, 0, kNoMeta}},
 };
