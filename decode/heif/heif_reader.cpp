@@ -59,42 +59,40 @@ std::vector<std::uint8_t> ColourProfile(const heif_image_handle* handle) {
     return profile;
 }
 
-// Rows of 16-bit little-endian samples of the given significant bits, rounded to 8 bits.
-void PutDeepRows(const heif_image* image, int bits, int channels, PictureTarget& target) {
-    int stride = 0;
-    const std::uint8_t* plane =
-        heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(image, heif_channel_interleaved);
-    const int height = heif_image_get_height(image, heif_channel_interleaved);
+// The decoded picture's one interleaved plane.
+struct Plane {
+    const std::uint8_t* bytes;
+    int stride;
+    int width;
+    int height;
+    int channels; // 3, or 4 with alpha
+};
+
+void PutRow(PictureTarget& target, int y, const std::uint8_t* row, const Plane& p) {
+    if (p.channels == 4)
+        PutRgbaRow(target, y, row, p.width);
+    else
+        PutRgbRow(target, y, row, p.width);
+}
+
+// Rows of 16-bit little-endian samples of 1 to 16 significant bits, rounded to 8 bits.
+void PutDeepRows(const Plane& p, int bits, PictureTarget& target) {
     const std::uint32_t largest = (1u << bits) - 1;
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * channels);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* from = plane + static_cast<std::ptrdiff_t>(y) * stride;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(p.width) * p.channels);
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint8_t* from = p.bytes + static_cast<std::ptrdiff_t>(y) * p.stride;
         for (std::size_t i = 0; i < row.size(); ++i) {
             const std::uint32_t v =
                 std::min<std::uint32_t>(from[2 * i] | from[2 * i + 1] << 8, largest);
             row[i] = static_cast<std::uint8_t>((v * 255 + largest / 2) / largest);
         }
-        if (channels == 4)
-            PutRgbaRow(target, y, row.data(), width);
-        else
-            PutRgbRow(target, y, row.data(), width);
+        PutRow(target, y, row.data(), p);
     }
 }
 
-void PutRows(const heif_image* image, int channels, PictureTarget& target) {
-    int stride = 0;
-    const std::uint8_t* plane =
-        heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(image, heif_channel_interleaved);
-    const int height = heif_image_get_height(image, heif_channel_interleaved);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* from = plane + static_cast<std::ptrdiff_t>(y) * stride;
-        if (channels == 4)
-            PutRgbaRow(target, y, from, width);
-        else
-            PutRgbRow(target, y, from, width);
-    }
+void PutRows(const Plane& p, PictureTarget& target) {
+    for (int y = 0; y < p.height; ++y)
+        PutRow(target, y, p.bytes + static_cast<std::ptrdiff_t>(y) * p.stride, p);
 }
 
 heif_chroma ChromaFor(bool alpha, bool deep) {
@@ -117,15 +115,18 @@ ReadResult DecodePrimary(heif_image_handle* handle, PictureTarget& target) {
     const std::unique_ptr<heif_image, ImageRelease> image(decoded);
     if (error.code != heif_error_Ok)
         return Refused(Words("a HEIF picture that cannot be decoded", error));
+    Plane plane{nullptr, 0, width, height, alpha ? 4 : 3};
+    plane.bytes = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &plane.stride);
     if (heif_image_get_width(decoded, heif_channel_interleaved) != width ||
         heif_image_get_height(decoded, heif_channel_interleaved) != height)
         return Refused("a HEIF picture that is not of the size its file declares");
-    const int channels = alpha ? 4 : 3;
+    const int bits = heif_image_get_bits_per_pixel_range(decoded, heif_channel_interleaved);
+    if (plane.bytes == nullptr || (deep && (bits < 1 || bits > 16)))
+        return Refused("a HEIF picture the library decoded without pixels this program reads");
     if (deep)
-        PutDeepRows(decoded, heif_image_get_bits_per_pixel_range(decoded, heif_channel_interleaved),
-                    channels, target);
+        PutDeepRows(plane, bits, target);
     else
-        PutRows(decoded, channels, target);
+        PutRows(plane, target);
     ReadResult result;
     result.outcome = ReadResult::Outcome::Picture;
     result.orientation = 1;
