@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -148,9 +149,7 @@ std::string Precheck(const std::vector<std::uint8_t>& file) {
            std::to_string(size.height) + ", more than can be shown";
 }
 
-} // namespace
-
-ReadResult ReadHeif(ByteSource& source, PictureTarget& target) {
+ReadResult ReadFile(ByteSource& source, PictureTarget& target) {
     std::vector<std::uint8_t> file;
     if (!source.ReadRest(file, kLargestFile))
         return Refused("a HEIF file larger than 1 GiB");
@@ -169,4 +168,16 @@ ReadResult ReadHeif(ByteSource& source, PictureTarget& target) {
     if (error.code != heif_error_Ok)
         return Refused(Words("a HEIF file without a picture to show", error));
     return DecodePrimary(primary, target);
+}
+
+} // namespace
+
+// The library is C++ behind its C interface and lets a failed allocation out as an exception;
+// it ends the read here, as our own allocations' do.
+ReadResult ReadHeif(ByteSource& source, PictureTarget& target) {
+    try {
+        return ReadFile(source, target);
+    } catch (const std::bad_alloc&) {
+        return Refused("not enough memory for the HEIF picture");
+    }
 }
