@@ -4,6 +4,7 @@
 #include "decode/bmp/bmp_reader.h"
 #include "decode/conversion/jpeg_conversion.h"
 #include "decode/gif/gif_reader.h"
+#include "decode/heif/heif_reader.h"
 #include "decode/icons/icon_painting.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/jpeg/jpeg_errors.h"
@@ -98,14 +99,22 @@ void LoadPpm(const char* path, bool displayNow) {
 // One row per kind, in FileKind order. Kind 10 has no loader: nothing is loaded, and the
 // answer is false so that no caller takes the surface for this entry's picture.
 constexpr KindLoader kLoaders[] = {
-    {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
-    {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
-    {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
-    {KindGif, LoadGif, true},          {KindBmp, LoadWith<ReadBmp>, true},
-    {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
-    {KindNoReader, nullptr, false},    {KindPng, LoadWith<ReadPng>, true, ReadPng},
-    {KindWebp, LoadWith<ReadWebp>, true, ReadWebp},    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
-    {KindHeif, ShowNothing, false},    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
+    {KindUnknown, ShowNothing, false},
+    {KindDirectory, ShowNothing, false},
+    {KindParent, ShowNothing, false},
+    {KindIcons, ShowIcons, false},
+    {KindJpeg, ReadJpeg, true},
+    {KindPcx, LoadPcx, false},
+    {KindGif, LoadGif, true},
+    {KindBmp, LoadWith<ReadBmp>, true},
+    {KindTarga, LoadTarga, false},
+    {KindPpm, LoadPpm, false},
+    {KindNoReader, nullptr, false},
+    {KindPng, LoadWith<ReadPng>, true, ReadPng},
+    {KindWebp, LoadWith<ReadWebp>, true, ReadWebp},
+    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
+    {KindHeif, LoadWith<ReadHeif>, true, ReadHeif},
+    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
 };
 
 constexpr bool InKindOrder() {

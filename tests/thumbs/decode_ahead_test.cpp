@@ -9,6 +9,7 @@
 #include "tests/decode/webp_files.h"
 #include "tests/thumbs/thumb_fixture.h"
 #include "thumbs/decode_ahead.h"
+#include "tools/heif_files.h"
 
 #include <array>
 #include <chrono>
@@ -92,6 +93,13 @@ std::string JxlFile(std::uint32_t width, std::uint32_t height) {
     return jxl_test::Encode(p);
 }
 
+std::string HeicFile(int width, int height) {
+    heif_files::Samples p{width, height, 3, 8, {}};
+    for (int i = 0; i < width * height * 3; ++i)
+        p.data.push_back(static_cast<std::uint16_t>(i * 41 % 239));
+    return heif_files::Encode(p);
+}
+
 // A picture a library reader fills is what loading its file leaves in the surface; a kind
 // read only into the surface (BMP) is left to the interface thread.
 TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
@@ -108,6 +116,7 @@ TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
                                                              255};
                                                      }),
                                      false, 80)},
+        {"f.heic", HeicFile(24, 16)},
     };
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) {

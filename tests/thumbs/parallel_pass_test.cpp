@@ -74,7 +74,7 @@ TEST_F(ParallelPass, WritesTheBytesOfTheSequentialPassOnTheCorpusFolders) {
     if (!fs::exists(corpus))
         GTEST_SKIP() << "no picture corpus at " << corpus;
     const char* folders[] = {"jpeg", "gif",  "bmp", "tga", "pnm", "ico",
-                             "exe",  "tiff", "png", "jxl", "webp"};
+                             "exe",  "tiff", "png", "jxl", "webp", "heif", "avif"};
     for (const char* folder : folders)
         for (const char* way : {"seq-", "par-"})
             CopyFlat(corpus / folder, way + std::string(folder));
