@@ -170,15 +170,18 @@ const std::map<std::string, Expected> kNotExact = {
     {"heif/libheif/data/rgb_generic_compressed_zlib.heif", {Outcome::Refused, 0, kNoPrimary}},
     {"heif/libheif/data/uncompressed_comp_YUV_420.heif", {Outcome::Refused, 0, kNoPrimary}},
     {"heif/libheif/fuzzing/j2k-siz-segment-undersized.heic", {Outcome::Refused, 0, kNoPrimary}},
-    // Files whose brands the identification does not take for HEIF (AVC, JPEG 2000 and VVC
-    // items, and fuzzed files).
-    {"heif/libheif/fuzzing/avc32.heif", {Outcome::Refused, 0, kNoKind}},
+    // AVC, JPEG 2000 and VVC pictures: HEIF files by their brands, which this library does
+    // not decode.
+    {"heif/libheif/fuzzing/avc32.heif", {Outcome::Refused, 0, "not a HEIF file"}},
+    {"heif/libheif/fuzzing/j2k32.heif", {Outcome::Refused, 0, "not a HEIF file"}},
+    {"heif/libheif/fuzzing/vvc32.heif",
+     {Outcome::Refused, 0,
+      "a HEIF picture that cannot be decoded: Unsupported feature: Unsupported image type"}},
+    // Fuzzed files whose brands the identification does not take for HEIF.
     {"heif/libheif/fuzzing/clusterfuzz-testcase-minimized-color-conversion-fuzzer-6275694804467712.heic", {Outcome::Refused, 0, kNoKind}},
     {"heif/libheif/fuzzing/clusterfuzz-testcase-minimized-file-fuzzer-5120279175102464.heic", {Outcome::Refused, 0, kNoKind}},
     {"heif/libheif/fuzzing/github_20.heic", {Outcome::Refused, 0, kNoKind}},
     {"heif/libheif/fuzzing/github_45.heic", {Outcome::Refused, 0, kNoKind}},
-    {"heif/libheif/fuzzing/j2k32.heif", {Outcome::Refused, 0, kNoKind}},
-    {"heif/libheif/fuzzing/vvc32.heif", {Outcome::Refused, 0, kNoKind}},
     // Malformed on purpose: boxes whose sizes run past their parents'.
     {"heif/metadata-extractor/IllegalArgumentException.HeifReader.processBoxes.heif",
      {Outcome::Refused, 0, kNoMeta}},
