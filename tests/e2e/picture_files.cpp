@@ -32,6 +32,44 @@ Image ParsePpm(const std::string& ppm) {
     return image;
 }
 
+namespace {
+
+// argv with "{in}" and "{out}" replaced inside each argument.
+std::vector<std::string> WithFiles(std::vector<std::string> argv, const std::string& in,
+                                   const std::string& out) {
+    for (std::string& arg : argv)
+        for (const auto& [token, path] : {std::pair{"{in}", &in}, std::pair{"{out}", &out}})
+            if (const std::size_t at = arg.find(token); at != std::string::npos)
+                arg.replace(at, std::string(token).size(), *path);
+    return argv;
+}
+
+} // namespace
+
+bool WriteWithTool(const Image& picture, const std::string& path, std::vector<std::string> argv) {
+    const std::string ppm = path + ".in.ppm";
+    {
+        std::ofstream out(ppm, std::ios::binary);
+        out << BinaryPpm(picture);
+        if (!out.flush())
+            return false;
+    }
+    const RunResult result = Run(WithFiles(std::move(argv), ppm, path));
+    std::remove(ppm.c_str());
+    return result.status == 0;
+}
+
+Image DecodeWithTool(const std::string& path, std::vector<std::string> argv,
+                     const std::string& extension) {
+    const std::string decoded = path + ".decoded" + extension;
+    if (Run(WithFiles(std::move(argv), path, decoded)).status != 0)
+        return {};
+    const RunResult flat = Run({"convert-im6.q16", decoded, "-background", "rgb(192,192,192)",
+                                "-flatten", "-depth", "8", "ppm:-"});
+    std::remove(decoded.c_str());
+    return flat.status == 0 ? ParsePpm(flat.out) : Image{};
+}
+
 bool WriteWithImageMagick(const Image& picture, const std::string& path,
                           const std::vector<std::string>& options) {
     const std::string ppm = path + ".ppm";

@@ -21,4 +21,13 @@ bool WriteWithImageMagick(const Image& picture, const std::string& path,
 // The first image of the file as ImageMagick 6 reads it; empty when it cannot.
 Image DecodeWithImageMagick(const std::string& path);
 
+// Writes picture to path with a format's own encoder: argv, in which "{in}" stands for a PPM
+// file of the picture and "{out}" for path; false on failure.
+bool WriteWithTool(const Image& picture, const std::string& path, std::vector<std::string> argv);
+// The picture a format's own decoder makes of path: argv, in which "{in}" stands for path and
+// "{out}" for a file of the given extension (".ppm", ".png"), that file's pixels composited over
+// the view pane's light grey as ImageMagick 6 does; empty when either fails.
+Image DecodeWithTool(const std::string& path, std::vector<std::string> argv,
+                     const std::string& extension);
+
 } // namespace e2e

@@ -4,7 +4,9 @@
 #include "tests/e2e/jpeg_files.h"
 #include "tests/e2e/list_rows.h"
 #include "tests/e2e/main_layout.h"
+#include "tests/e2e/picture_files.h"
 #include "tests/e2e/test_pictures.h"
+#include "tests/e2e/todays_formats.h"
 
 #include <vector>
 
@@ -111,6 +113,32 @@ TEST_F(E2eSlideshow, TheMarkedOnlyOrderShowsTheMarkedPictureAloneAndEnds) {
     EXPECT_EQ(*shown, std::vector<std::size_t>{1}) << "the pictures shown, by index";
     EXPECT_TRUE(RowsShowSoon({kGrey, kLightGrey, kWhite}, "the mark kept"));
     EXPECT_TRUE(TitleSoon("c:\\a-first.jpg  Size: 301 X 203"));
+}
+
+// Pictures of today's formats are slides like the others (the PNG opaque here, so that every
+// slide's pixels are its decoder's exactly).
+TEST_F(E2eSlideshow, PicturesOfTodaysFormatsAreShownInTurn) {
+    testdrv::Sandbox::WriteFile(sandbox.WindowsDirectory() + "/ruvimo.ini",
+                                "[Prefs]\nPauseLength=1\n");
+    std::vector<Image> pictures;
+    ASSERT_TRUE(WriteWithImageMagick(Landscape(301, 203, 0), HostPath("b0.png")));
+    pictures.push_back(DecodeWithImageMagick(HostPath("b0.png")));
+    for (const ToolFormat& format : TodaysFormats()) {
+        if (format.extension == ".png")
+            continue;
+        const std::string name = "b" + std::to_string(pictures.size()) + format.extension;
+        const Image picture = Landscape(301, 203, static_cast<int>(pictures.size()) % 3);
+        ASSERT_TRUE(WriteInFormat(format, picture, HostPath(name))) << name;
+        pictures.push_back(DecodeInFormat(format, HostPath(name)));
+        ASSERT_EQ(pictures.back().width, 301) << name;
+    }
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(TitleSoon("c:\\b0.png  Size: 301 X 203"));
+    ChooseMenuItem(1, "Down"); // "Start slideshow", the third item
+    Keys("Down Down Return");
+    const auto shown = SlidesShown(pictures);
+    ASSERT_TRUE(shown) << "the show did not end";
+    EXPECT_EQ(*shown, (std::vector<std::size_t>{0, 1, 2, 3, 4})) << "the pictures shown, by index";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/e2e/picture_placement.h"
 #include "tests/e2e/scene.h"
 #include "tests/e2e/test_pictures.h"
+#include "tests/e2e/todays_formats.h"
 
 #include <string>
 #include <vector>
@@ -91,6 +92,33 @@ TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     EXPECT_TRUE(ShowsSoon(view,
                           PaneShowing(view.width, view.height, DecodeFast(HostPath("c-wide.jpg"))),
                           "the picture of the thumbnail"));
+}
+
+TEST_F(E2eThumbnails, PicturesOfTodaysFormatsGetThumbnailsOfTheirDecodersPixels) {
+    MakeFile("a-notes.txt", "nothing to see\n");
+    std::vector<Image> squares;
+    for (const ToolFormat& format : TodaysFormats()) {
+        const std::string name = "b" + std::to_string(squares.size()) + format.extension;
+        const Image picture = Landscape(40, 30, static_cast<int>(squares.size()) % 3);
+        ASSERT_TRUE(WriteInFormat(format, picture, HostPath(name))) << name;
+        squares.push_back(Square(DecodeInFormat(format, HostPath(name))));
+    }
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(TitleSoon("c:\\a-notes.txt"));
+    ChooseMenuItem(1, "Down");
+    Key("Return");
+
+    // a-notes.txt, the pictures, and "thumb" once the update's own file is listed.
+    const Rect client = ClientArea();
+    const Rect view = PaneClient(ViewPane(client.width, client.height));
+    const int columns = view.width / kCell;
+    const int pictures = static_cast<int>(squares.size());
+    Image grid(view.width, view.height, kLightGrey);
+    for (int d = 0; d < pictures + 2; ++d)
+        DrawCell(grid, d, columns,
+                 d >= 1 && d <= pictures ? &squares[static_cast<std::size_t>(d - 1)] : nullptr,
+                 d == 0);
+    EXPECT_TRUE(ShowsSoon(view, grid, "thumbnail grid of today's formats", 1));
 }
 
 } // namespace
