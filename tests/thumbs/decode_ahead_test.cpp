@@ -23,6 +23,15 @@ std::size_t LiveBitmaps() {
     return platform::gdi::Bitmaps().All().size();
 }
 
+// The surface holds the decoded picture's size and pixels, row padding included.
+void ExpectTheSurfaceHolds(const DecodedPicture& decoded, const std::string& name) {
+    ASSERT_EQ(decoded.width, Surface.header.biWidth) << name;
+    ASSERT_EQ(decoded.height, Surface.header.biHeight) << name;
+    const std::size_t bytes =
+        static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
+    EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << name;
+}
+
 class DecodeAheadTest : public ThumbTest {
   protected:
     std::vector<AheadFile> Files(const std::vector<std::string>& names) {
@@ -55,14 +64,19 @@ TEST_F(DecodeAheadTest, PicturesComeInTheirOrderAsTheSynchronousDecodeMakesThem)
         }
         ASSERT_NE(decoded.bitmap, nullptr) << names[i];
         DecodeJpeg(names[i].c_str());
-        ASSERT_EQ(decoded.width, Surface.header.biWidth) << names[i];
-        ASSERT_EQ(decoded.height, Surface.header.biHeight) << names[i];
-        const std::size_t bytes =
-            static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
-        EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << names[i];
+        ExpectTheSurfaceHolds(decoded, names[i]);
         DiscardDecodedPicture(decoded);
     }
     EXPECT_FALSE(ahead.Holds(10));
+}
+
+// Samples of a picture of the given count, a ramp folded into 0 to modulus - 1.
+template <class Sample>
+std::vector<Sample> Ramp(std::size_t count, std::size_t step, std::size_t modulus) {
+    std::vector<Sample> samples;
+    for (std::size_t i = 0; i < count; ++i)
+        samples.push_back(static_cast<Sample>(i * step % modulus));
+    return samples;
 }
 
 // Pictures of today's formats, in files their own libraries write.
@@ -70,8 +84,7 @@ std::string TiffFile(std::uint32_t width, std::uint32_t height) {
     tiff_test::TiffPicture p;
     p.width = width;
     p.height = height;
-    for (std::uint32_t i = 0; i < width * height * 3; ++i)
-        p.values.push_back(static_cast<std::uint16_t>(i * 37 % 251));
+    p.values = Ramp<std::uint16_t>(std::size_t{width} * height * 3, 37, 251);
     return tiff_test::Bytes(p);
 }
 
@@ -79,8 +92,7 @@ std::string PngFile(std::uint32_t width, std::uint32_t height) {
     png_test::PngFile p;
     p.width = width;
     p.height = height;
-    for (std::uint32_t i = 0; i < width * height * 3; ++i)
-        p.samples.push_back(static_cast<std::uint8_t>(i * 29 % 253));
+    p.samples = Ramp<std::uint8_t>(std::size_t{width} * height * 3, 29, 253);
     return png_test::Encode(p);
 }
 
@@ -88,16 +100,14 @@ std::string JxlFile(std::uint32_t width, std::uint32_t height) {
     jxl_test::Picture p;
     p.width = width;
     p.height = height;
-    for (std::uint32_t i = 0; i < width * height * 3; ++i)
-        p.samples.push_back(static_cast<std::uint16_t>(i * 31 % 247));
+    p.samples = Ramp<std::uint16_t>(std::size_t{width} * height * 3, 31, 247);
     return jxl_test::Encode(p);
 }
 
 std::string HeicFile(int width, int height) {
-    heif_files::Samples p{width, height, 3, 8, {}};
-    for (int i = 0; i < width * height * 3; ++i)
-        p.data.push_back(static_cast<std::uint16_t>(i * 41 % 239));
-    return heif_files::Encode(p);
+    return heif_files::Encode(
+        {width, height, 3, 8,
+         Ramp<std::uint16_t>(static_cast<std::size_t>(width) * height * 3, 41, 239)});
 }
 
 // A picture a library reader fills is what loading its file leaves in the surface; a kind
@@ -135,11 +145,7 @@ TEST_F(DecodeAheadTest, PicturesOfKindsReadApartComeAsTheirLoadLeavesThem) {
         EXPECT_EQ(decoded.kind, SniffKind(names[i].c_str()));
         const std::int32_t entry = FindEntryByName(names[i].c_str());
         ASSERT_TRUE(LoadPicture(entry, false)) << names[i];
-        ASSERT_EQ(decoded.width, Surface.header.biWidth) << names[i];
-        ASSERT_EQ(decoded.height, Surface.header.biHeight) << names[i];
-        const std::size_t bytes =
-            static_cast<std::size_t>(decoded.height) * (3 * decoded.width + Surface.rowPad);
-        EXPECT_EQ(std::memcmp(decoded.bits, Surface.bits, bytes), 0) << names[i];
+        ExpectTheSurfaceHolds(decoded, names[i]);
         DiscardDecodedPicture(decoded);
     }
 }
