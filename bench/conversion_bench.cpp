@@ -142,7 +142,7 @@ int main() {
     platform::SetMessageBoxHook([](const std::string&, const std::string&, UINT) { return IDOK; });
     WritePpm((folder / "photo.ppm").string());
     WriteTarga((folder / "photo.tga").string());
-    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW))
+    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW, ""))
         return 1;
     GetClientRect(Shell.ViewPane, &View.PaneRect);
     ReportFlag = false;

@@ -73,7 +73,7 @@ int main() {
     platform::SetMessageBoxHook([](const std::string&, const std::string&, UINT) { return IDOK; });
     const std::string photo = (folder / "photo.jpg").string();
     WritePhoto(photo, kWidth, kHeight);
-    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW))
+    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW, ""))
         return 1;
     GetClientRect(Shell.ViewPane, &View.PaneRect);
     ReportFlag = false;

@@ -194,7 +194,7 @@ int main() {
            1);
     setenv("RUVIMO_TMPDIR", (folder / "tmp").c_str(), 1);
     setenv("RUVIMO_WINDIR", (folder / "tmp").c_str(), 1);
-    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW))
+    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW, ""))
         return 1;
     SetTimer(Shell.MainWindow, kHeartbeat, 100, nullptr);
     Settle(200);

@@ -1,8 +1,10 @@
 #include "browser/delete_command.h"
 
+#include "browser/trash_commands.h"
 #include "catalog/current_entry.h"
 #include "catalog/exact_entry.h"
 #include "decode/jpeg/background_decode.h"
+#include "state/options.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 
@@ -45,20 +47,26 @@ void RememberNeighbour() {
 bool Confirmed() {
     char asked[MAX_PATH];
     std::snprintf(asked, sizeof asked, "%s", CurrentEntry()->FoundName);
-    if (MessageBoxA(Shell.MainWindow, "Really delete this file?", "ARE YOU SURE?",
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+    const char* question =
+        Opts.Trash ? "Really move this file to the trash?" : "Really delete this file?";
+    if (MessageBoxA(Shell.MainWindow, question, "ARE YOU SURE?", MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
         return false;
     const FileEntry* entry = CurrentEntry();
     return entry && std::strcmp(entry->FoundName, asked) == 0;
 }
 
 // A plain file as listed and, by its exact name, on disk: never a directory, the parent
-// entry, or another file that differs only in case. A link is removed itself, never what it
-// leads to.
+// entry, or another file that differs only in case. A link is removed (or trashed) itself,
+// never what it leads to.
 void DeleteIfPlainFile(const FileEntry& entry) {
     if (entry.EntryClass == ClassParent || (entry.Attributes & FILE_ATTRIBUTE_DIRECTORY))
         return;
-    if (HoldsPlainFile(entry.FoundName))
+    if (!HoldsPlainFile(entry.FoundName))
+        return;
+    if (Opts.Trash)
+        TrashFile(entry.FoundName);
+    else
         DeleteFileA(entry.FoundName);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 // Stops a decode, asks first when ConfirmFlag is set, leaves the neighbour's name in
-// ReselectName and deletes the file outright. The directory watcher's rescan then removes
+// ReselectName and deletes the file outright, or with the option Trash on moves it to the
+// trash. The directory watcher's rescan then removes
 // the entry and selects the neighbour.
 void DeleteCurrentFile();

@@ -5,6 +5,7 @@
 #include "browser/list_moves.h"
 #include "browser/rename_box.h"
 #include "browser/thumb_switch.h"
+#include "browser/trash_commands.h"
 #include "decode/jpeg/background_decode.h"
 #include "platform/win32.h"
 
@@ -15,7 +16,8 @@ struct KeyCommand {
     void (*run)();
 };
 
-// Any other key does nothing; Home, End and Backspace are no commands.
+// Any other key does nothing; Home, End and Backspace are no commands. Z is one only as
+// Ctrl+Z with the option Trash on.
 constexpr KeyCommand kKeyCommands[] = {
     {VK_RETURN, OpenCurrentEntry},
     {VK_ESCAPE, StopDecode},
@@ -29,6 +31,7 @@ constexpr KeyCommand kKeyCommands[] = {
     {VK_INSERT, ToggleMark},
     {VK_DELETE, DeleteCurrentFile},
     {VK_F2, OpenRenameBox},
+    {'Z', UndoTrashing},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "browser/picture_window.h"
 #include "browser/view_window.h"
 #include "catalog/directory_watcher.h"
+#include "catalog/file_entry.h"
 #include "catalog/rescan.h"
 #include "catalog/table_overflow.h"
 #include "resources/resource_ids.h"
@@ -108,9 +109,39 @@ void EnterLastDirectory() {
     GetCurrentDirectoryA(sizeof Shell.CurrentDirectory, Shell.CurrentDirectory);
 }
 
+// A folder given at start is browsed from the top; a file given, in its folder, is the
+// current entry.
+// A drive's root lists no entry of its own: it is a folder too.
+bool IsFolder(const char* path) {
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(path, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return true;
+    FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void TakeStartPath(const char* path) {
+    const char* cut = std::strrchr(path, '\\');
+    if (!cut || IsFolder(path)) {
+        std::snprintf(Shell.CurrentDirectory, sizeof Shell.CurrentDirectory, "%s", path);
+        return;
+    }
+    const bool root = cut > path && cut[-1] == ':';
+    std::snprintf(Shell.CurrentDirectory, sizeof Shell.CurrentDirectory, "%.*s",
+                  static_cast<int>(cut - path) + (root ? 1 : 0), path);
+    std::snprintf(Table.ReselectName, sizeof Table.ReselectName, "%s", cut + 1);
+}
+
+// The list scrolls so that the current entry, a file given at start, is its last row shown.
+void ShowCurrentRow() {
+    if (Table.CurrentIndex > Browse.ListTop + Browse.ListSpan)
+        Browse.ListTop = Table.CurrentIndex - Browse.ListSpan;
+}
+
 } // namespace
 
-bool StartProgram(HINSTANCE instance, int showCommand) {
+bool StartProgram(HINSTANCE instance, int showCommand, const char* startPath) {
     Shell.Instance = instance;
     RegisterResources();
     RegisterClasses(instance);
@@ -121,12 +152,15 @@ bool StartProgram(HINSTANCE instance, int showCommand) {
     ComputePaneGeometry();
     LoadSettings();
     LoadOptions();
+    if (*startPath)
+        TakeStartPath(startPath);
     RememberDirectories();
     BuildDriveBar();
     EnterLastDirectory();
     StartWatcher(Shell.MainWindow);
     UpdateWindow(Shell.MainWindow);
     RestartPoint();
+    ShowCurrentRow();
     ReportTableOverflow(); // the start-up directory is entered; a restart's rescan stays quiet
     return true;
 }

@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-    if (!StartProgram(instance, showCommand)) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
+    if (!StartProgram(instance, showCommand, commandLine)) {
         MessageBoxA(nullptr, "Ruvimo could not create its main window.", "Ruvimo",
                     MB_OK | MB_ICONSTOP);
         return 1;

@@ -12,6 +12,7 @@ constexpr const char* kSection = "Options";
 constexpr OptionRow kRows[] = {
     {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats,
      true},
+    {"Trash", "Move deleted files to the trash", &Options::Trash, false},
 };
 
 } // namespace

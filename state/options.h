@@ -8,6 +8,7 @@
 
 struct Options {
     std::int32_t TodaysFormats = 1; // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
+    std::int32_t Trash = 0;         // Delete moves the file to the trash, Ctrl+Z puts it back
 };
 
 extern Options Opts;

@@ -45,7 +45,7 @@ bool HeadlessProgram::Start(const std::filesystem::path& folder) {
         return false;
     }
     PointProgramAt(folder, work_);
-    if (!StartProgram(GetModuleHandleA(nullptr), SW_HIDE)) {
+    if (!StartProgram(GetModuleHandleA(nullptr), SW_HIDE, "")) {
         failure_ = "the program's windows could not be made";
         return false;
     }

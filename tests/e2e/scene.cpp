@@ -4,6 +4,7 @@
 #include "tests/e2e/menu_titles.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -78,12 +79,16 @@ std::string Scene::AddDrive(char letter) {
     return folder;
 }
 
-void Scene::Start(const std::string& binary) {
+Environment Scene::ProgramEnvironment() const {
+    return XEnvironment(e2e::ProgramEnvironment(sandbox, addedDrives), display.Name());
+}
+
+void Scene::Start(const std::string& binary, const std::vector<std::string>& arguments) {
     ASSERT_NE(display.Connection(), nullptr) << display.Error();
-    program = std::make_unique<ChildProcess>(
-        std::vector<std::string>{binary},
-        XEnvironment(ProgramEnvironment(sandbox, addedDrives), display.Name()),
-        sandbox.Root() + "/program.log");
+    std::vector<std::string> argv{binary};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    program =
+        std::make_unique<ChildProcess>(argv, ProgramEnvironment(), sandbox.Root() + "/program.log");
     ASSERT_TRUE(program->Started()) << "cannot start " << binary;
     PollUntil([this] {
         const std::vector<XWindow> windows = MappedTopLevels(display.Connection(), program->Pid());
@@ -94,7 +99,28 @@ void Scene::Start(const std::string& binary) {
     ASSERT_TRUE(input.Focus(mainWindow));
 }
 
+void Scene::StartThrough(const std::vector<std::string>& launcher, const Environment& env) {
+    ASSERT_NE(display.Connection(), nullptr) << display.Error();
+    program = std::make_unique<ChildProcess>(launcher, env, sandbox.Root() + "/program.log");
+    ASSERT_TRUE(program->Started()) << "cannot start " << launcher.front();
+    PollUntil([this] {
+        for (XWindow w : MappedTopLevels(display.Connection(), 0))
+            if (const pid_t pid = WindowProcess(display.Connection(), w); pid != program->Pid()) {
+                mainWindow = w;
+                launchedPid = pid;
+            }
+        return mainWindow != 0;
+    });
+    ASSERT_NE(mainWindow, 0u) << launcher.front() << " started no program that mapped a window";
+    ASSERT_TRUE(input.Focus(mainWindow));
+}
+
 void Scene::TearDown() {
+    if (launchedPid > 0) {
+        RequestClose(display.Connection(), mainWindow);
+        if (!PollUntil([this] { return kill(launchedPid, 0) != 0; }, std::chrono::seconds(5)))
+            kill(launchedPid, SIGKILL);
+    }
     if (program && program->Running() && mainWindow) {
         RequestClose(display.Connection(), mainWindow);
         program->WaitForExit(std::chrono::seconds(5));

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
@@ -48,8 +49,15 @@ class Scene : public testing::Test {
     // the program started afterwards; the folder's host path.
     std::string AddDrive(char letter);
 
-    // Starts the program and waits until its main window is mapped and has the focus.
-    void Start(const std::string& binary = RUVIMO_PROGRAM);
+    // Starts the program with its arguments and waits until its main window is mapped and
+    // has the focus.
+    void Start(const std::string& binary = RUVIMO_PROGRAM,
+               const std::vector<std::string>& arguments = {});
+    // Starts a launcher (its whole command line) that starts the program in turn, and waits
+    // for a main window of any process but the launcher's; the program is ended at the end.
+    void StartThrough(const std::vector<std::string>& launcher, const Environment& env);
+    // The environment the program is started with.
+    Environment ProgramEnvironment() const;
     void TearDown() override;
 
     // The main window's client area, in root coordinates.
@@ -92,6 +100,7 @@ class Scene : public testing::Test {
 
   private:
     std::string addedDrives; // ";d=/host/folder" entries after the sandbox's drive map
+    pid_t launchedPid = 0;   // the program a launcher started
 };
 
 // The program's environment, without its display: every folder it may write (home, XDG

@@ -33,13 +33,14 @@ bool Mapped(XDisplay* x, XWindow w) {
     return XGetWindowAttributes(x, w, &attributes) && attributes.map_state == IsViewable;
 }
 
-bool OfProcess(XDisplay* x, XWindow w, pid_t pid) {
-    const std::string value = Property(x, w, "_NET_WM_PID", XA_CARDINAL);
-    return value.size() >= sizeof(long) &&
-           *reinterpret_cast<const long*>(value.data()) == static_cast<long>(pid);
-}
-
 } // namespace
+
+pid_t WindowProcess(XDisplay* x, XWindow w) {
+    const std::string value = Property(x, w, "_NET_WM_PID", XA_CARDINAL);
+    return value.size() >= sizeof(long)
+               ? static_cast<pid_t>(*reinterpret_cast<const long*>(value.data()))
+               : 0;
+}
 
 std::vector<XWindow> MappedTopLevels(XDisplay* x, pid_t pid) {
     Window root, parent;
@@ -49,7 +50,8 @@ std::vector<XWindow> MappedTopLevels(XDisplay* x, pid_t pid) {
     if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count))
         return windows;
     for (unsigned i = 0; i < count; ++i)
-        if (Mapped(x, children[i]) && OfProcess(x, children[i], pid))
+        if (Mapped(x, children[i]) && WindowProcess(x, children[i]) != 0 &&
+            (pid == 0 || WindowProcess(x, children[i]) == pid))
             windows.push_back(children[i]);
     if (children)
         XFree(children);

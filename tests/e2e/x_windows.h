@@ -21,8 +21,11 @@ struct Rect {
     int height = 0;
 };
 
-// The mapped top-level windows whose _NET_WM_PID is pid, bottom of the stack first.
+// The mapped top-level windows whose _NET_WM_PID is pid (any, for 0), bottom of the stack
+// first.
 std::vector<XWindow> MappedTopLevels(XDisplay* x, pid_t pid);
+// The window's _NET_WM_PID; 0 when it has none.
+pid_t WindowProcess(XDisplay* x, XWindow w);
 // The window's rectangle in root coordinates.
 Rect RootRectangle(XDisplay* x, XWindow w);
 // The window's title (_NET_WM_NAME, else WM_NAME), as a window manager would show it.

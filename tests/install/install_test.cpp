@@ -87,7 +87,7 @@ TEST_F(Installed, DesktopEntryValidatesAndNamesTheProgramAndItsIcon) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out + result.err, "");
     const std::string entry = ReadText(Staged(kDesktopEntry));
-    EXPECT_EQ(KeyValue(entry, "Exec"), "ruvimo") << "the program takes no arguments";
+    EXPECT_EQ(KeyValue(entry, "Exec"), "ruvimo %f") << "the program takes one file or folder";
     EXPECT_EQ(access(Staged("/usr/bin/ruvimo").c_str(), X_OK), 0);
     const std::string icon = KeyValue(entry, "Icon");
     for (int size : kIconSizes)

@@ -38,8 +38,8 @@ RECT ProgramTest::PlaceInMainWindow(HWND child) {
             outer.bottom - origin.y};
 }
 
-void ProgramTest::Start() {
-    ASSERT_TRUE(StartProgram(GetModuleHandleA(nullptr), SW_SHOW));
+void ProgramTest::Start(const char* startPath) {
+    ASSERT_TRUE(StartProgram(GetModuleHandleA(nullptr), SW_SHOW, startPath));
     testdrv::Pump();
 }
 

@@ -18,8 +18,9 @@ class ProgramTest : public testing::Test {
     // Where a child of the main window lies in its client area.
     static RECT PlaceInMainWindow(HWND child);
 
-    // Start-up up to the message loop, then everything it queued.
-    void Start();
+    // Start-up up to the message loop, then everything it queued; in startPath, a program
+    // path, as the command line gives it, when one is given.
+    void Start(const char* startPath = "");
     void TearDown() override;
 
     testdrv::Sandbox sandbox;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kOptionsCommand = 40016;
 constexpr int kFormatsBox = 1200; // the first row
+constexpr int kTrashBox = 1201;
 
 class OptionsDialog : public ProgramTest {
   protected:
@@ -78,6 +79,26 @@ TEST_F(OptionsDialog, MissingKeysTakeTheirDefaultsAndExitWritesTheSection) {
     testdrv::Pump();
     EXPECT_NE(Ini().find("[Options]"), std::string::npos);
     EXPECT_NE(Ini().find("TodaysFormats=1"), std::string::npos);
+}
+
+TEST_F(OptionsDialog, TheTrashIsOffUntilItsBoxIsClicked) {
+    Start();
+    EXPECT_EQ(Opts.Trash, 0);
+    std::string caption;
+    shelltest::RunDialogCommand(kOptionsCommand,
+                                {
+                                    [&](HWND d) {
+                                        char text[80] = {};
+                                        GetWindowTextA(GetDlgItem(d, kTrashBox), text, sizeof text);
+                                        caption = text;
+                                        EXPECT_EQ(IsDlgButtonChecked(d, kTrashBox), BST_UNCHECKED);
+                                        testdrv::Click(GetDlgItem(d, kTrashBox), 5, 5);
+                                    },
+                                    [&](HWND d) { testdrv::Click(GetDlgItem(d, IDOK), 5, 5); },
+                                });
+    EXPECT_EQ(caption, "Move deleted files to the trash");
+    EXPECT_EQ(Opts.Trash, 1);
+    EXPECT_NE(Ini().find("Trash=1"), std::string::npos) << Ini();
 }
 
 } // namespace
