@@ -31,10 +31,14 @@ bool WritePhoto(const std::string& rgbPath, const std::string& path) {
     std::uint8_t* encoded = nullptr;
     const std::size_t size = WebPEncodeRGB(reinterpret_cast<const std::uint8_t*>(rgb.data()),
                                            kWidth, kHeight, 3 * kWidth, 85, &encoded);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
+    bool written = false;
+    if (size > 0) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(encoded), static_cast<std::streamsize>(size));
+        written = static_cast<bool>(out.flush());
+    }
     WebPFree(encoded);
-    return size > 0 && out.flush();
+    return written;
 }
 
 } // namespace

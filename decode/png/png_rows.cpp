@@ -91,7 +91,7 @@ void PngRows::Put(PictureTarget& target, std::int32_t r, int pass, const std::ui
             Scatter(target.Row(r), samples, pixels, columns, 1);
         return;
     }
-    PictureTarget& to = columns.step == 1 ? target : passRow_;
+    PictureTarget& to = columns.step == 1 ? target : static_cast<PictureTarget&>(passRow_);
     const std::int32_t toRow = columns.step == 1 ? r : 0;
     if (samples_ == PngSamples::Rgb8)
         PutRgbRow(to, toRow, samples, width);
