@@ -205,7 +205,6 @@ HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground);
 UINT RealizePalette(HDC hdc);
-UINT GetSystemPaletteEntries(HDC hdc, UINT start, UINT count, PALETTEENTRY* entries);
 
 // Icons.
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)

@@ -34,17 +34,18 @@ class Gdi8BitDisplay : public testing::Test {
         return CreatePalette(reinterpret_cast<const LOGPALETTE*>(&log));
     }
 
-    PALETTEENTRY SystemEntry(UINT i) {
-        PALETTEENTRY e{};
-        EXPECT_EQ(GetSystemPaletteEntries(screen_, i, 1, &e), 1u);
-        return e;
-    }
-
     HDC screen_ = nullptr;
 };
 
-bool Same(const PALETTEENTRY& e, BYTE r, BYTE g, BYTE b) {
-    return e.peRed == r && e.peGreen == g && e.peBlue == b;
+// System palette entry i as 0x00RRGGBB.
+std::uint32_t SystemEntry(UINT i) {
+    std::uint32_t colors[256];
+    platform::SystemPaletteColors(colors);
+    return colors[i];
+}
+
+bool Same(std::uint32_t rgb, BYTE r, BYTE g, BYTE b) {
+    return rgb == ((std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b);
 }
 
 TEST_F(Gdi8BitDisplay, ReportsAPaletteDevice) {
@@ -72,9 +73,6 @@ TEST_F(Gdi8BitDisplay, StaticColoursHoldTheFirstAndLastTenEntries) {
         SCOPED_TRACE(c.index);
         EXPECT_TRUE(Same(SystemEntry(c.index), c.r, c.g, c.b));
     }
-    std::uint32_t colors[256];
-    platform::SystemPaletteColors(colors);
-    EXPECT_EQ(colors[8], 0xC0DCC0u);
 }
 
 TEST_F(Gdi8BitDisplay, ForegroundRealisationTakesFreeEntriesAndReusesExactOnes) {
