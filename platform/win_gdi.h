@@ -149,7 +149,6 @@ struct LOGBRUSH {
 
 // Objects and their selection.
 HGDIOBJ GetStockObject(int object);
-HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,

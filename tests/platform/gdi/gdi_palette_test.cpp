@@ -106,15 +106,15 @@ TEST_F(Gdi8BitDisplay, TrueColourDrawingPicksTheNearestSystemColour) {
     HBITMAP bitmap = CreateCompatibleBitmap(screen_, 4, 1);
     ASSERT_NE(bitmap, nullptr);
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HBRUSH brush = CreateSolidBrush(RGB(190, 190, 190));
-    const RECT all{0, 0, 4, 1};
-    FillRect(dc, &all, brush);
+    Canvas grey(4, 1, 32);
+    grey.FillRgb(0xBEBEBE);
+    ASSERT_TRUE(BitBlt(dc, 0, 0, 4, 1, grey.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(192, 192, 192));
 
     HPALETTE palette = MakePalette({{190, 190, 190, 0}, {189, 191, 190, 0}});
     HPALETTE old = SelectPalette(screen_, palette, FALSE);
     RealizePalette(screen_);
-    FillRect(dc, &all, brush);
+    ASSERT_TRUE(BitBlt(dc, 0, 0, 4, 1, grey.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(190, 190, 190)) << "now in the system palette";
 
     Canvas indexed(2, 1, 8, {Quad(250, 5, 5), Quad(189, 191, 190)});
@@ -135,7 +135,6 @@ TEST_F(Gdi8BitDisplay, TrueColourDrawingPicksTheNearestSystemColour) {
     SelectPalette(screen_, old, FALSE);
     DeleteObject(other);
     DeleteObject(palette);
-    DeleteObject(brush);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);
