@@ -149,7 +149,6 @@ struct LOGBRUSH {
 
 // Objects and their selection.
 HGDIOBJ GetStockObject(int object);
-HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
@@ -172,7 +171,6 @@ int SetStretchBltMode(HDC hdc, int mode);
 BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous);
 BOOL LineTo(HDC hdc, int x, int y);
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC hdc, int x, int y);
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, SIZE* size);
@@ -206,7 +204,6 @@ HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC hdc, HPALETTE palette, BOOL forceBackground);
 UINT RealizePalette(HDC hdc);
-UINT GetSystemPaletteEntries(HDC hdc, UINT start, UINT count, PALETTEENTRY* entries);
 
 // Icons.
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)

@@ -7,7 +7,6 @@
 #define WAIT_OBJECT_0 0u
 #define WAIT_TIMEOUT 258u
 #define WAIT_FAILED 0xFFFFFFFFu
-#define STILL_ACTIVE 259u
 
 // Change-notification filter bits (the values are fixed: programs combine them into numbers).
 #define FILE_NOTIFY_CHANGE_FILE_NAME 0x01u
@@ -30,14 +29,11 @@ struct SYSTEMTIME {
     WORD wMilliseconds;
 };
 
-// Starts routine(param) on a new thread at once. Security and stack size are not used; flags
-// must be 0. Returns NULL when no thread can be started.
+// Starts routine(param) on a new thread at once; its result is not kept. Security and stack size
+// are not used; flags must be 0. Returns NULL when no thread can be started.
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, std::size_t stackSize,
                     LPTHREAD_START_ROUTINE routine, LPVOID param, DWORD flags, DWORD* threadId);
-// The routine's result once it has returned, STILL_ACTIVE before.
-BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode);
 DWORD GetCurrentThreadId();
-void Sleep(DWORD milliseconds);
 // The processors this process may run on (its affinity, which taskset or a container may
 // narrow below the machine's), at least 1. There is one group: group must be
 // ALL_PROCESSOR_GROUPS or 0.

@@ -1,4 +1,4 @@
-// Filling rectangles and single pixels.
+// Filling rectangles and reading single pixels.
 #include "platform/gdi/gdi_pixels.h"
 #include "platform/gdi/gdi_surface.h"
 
@@ -24,25 +24,6 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     }
     target.Changed(clipped);
     return 1;
-}
-
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
-    using namespace platform::gdi;
-    Target target;
-    if (!TargetOf(hdc, &target))
-        return CLR_INVALID;
-    std::uint32_t written = 0;
-    {
-        TargetLock lock(target);
-        const Surface s = target.Describe();
-        if (x < 0 || y < 0 || x >= s.width || y >= s.height)
-            return CLR_INVALID;
-        RowWriter writer(s);
-        written = writer.Representable(ColorToRgb(color));
-        writer.Write(x, y, 1, &written);
-    }
-    target.Changed(RECT{x, y, x + 1, y + 1});
-    return RgbToColor(written);
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y) {

@@ -186,12 +186,6 @@ void RowWriter::Write(int x, int y, int count, const std::uint32_t* in) {
     }
 }
 
-std::uint32_t RowWriter::Representable(std::uint32_t rgb) {
-    if (surface_.bitsPerPixel > 8)
-        return rgb & 0xFFFFFF;
-    return TableColor(surface_, matcher_.Nearest(rgb));
-}
-
 void RowWriter::Fill(int x, int y, int count, std::uint32_t rgb) {
     if (surface_.bitsPerPixel == 32 && !surface_.bitfields) {
         const std::uint32_t v = rgb & 0xFFFFFF;

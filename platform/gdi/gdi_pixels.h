@@ -26,8 +26,6 @@ class RowWriter {
   public:
     explicit RowWriter(const Surface& s);
     void Write(int x, int y, int count, const std::uint32_t* in);
-    // The colour rgb becomes on this surface (after matching), for fills.
-    std::uint32_t Representable(std::uint32_t rgb);
     // Writes one colour over count pixels.
     void Fill(int x, int y, int count, std::uint32_t rgb);
 

@@ -3,8 +3,6 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/palette_system.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr WORD kPaletteVersion = 0x300;
@@ -50,21 +48,4 @@ UINT RealizePalette(HDC hdc) {
     if (!palette || platform::DisplayBits() != 8)
         return 0;
     return RealizeEntries(palette->entries, !background);
-}
-
-UINT GetSystemPaletteEntries(HDC hdc, UINT start, UINT count, PALETTEENTRY* entries) {
-    using namespace platform::gdi;
-    if (!FindDc(hdc) || platform::DisplayBits() != 8)
-        return 0;
-    if (!entries)
-        return 256;
-    const auto state = CurrentSystemPalette();
-    if (start >= 256)
-        return 0;
-    const UINT n = std::min<UINT>(count, 256 - start);
-    for (UINT i = 0; i < n; ++i) {
-        const RGBQUAD& c = state->colors[start + i];
-        entries[i] = PALETTEENTRY{c.rgbRed, c.rgbGreen, c.rgbBlue, 0};
-    }
-    return n;
 }

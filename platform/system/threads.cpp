@@ -1,5 +1,5 @@
-// CreateThread over std::thread: the thread runs detached, and its object records the result
-// so that the handle can be waited on and asked for the exit code after the thread has ended.
+// CreateThread over std::thread: the thread runs detached, and its object records that it has
+// ended so that the handle can be waited on after the thread is gone.
 #include "platform/messages/ui_thread.h"
 #include "platform/system/kernel_handles.h"
 #include "platform/win_system.h"
@@ -39,18 +39,12 @@ class ThreadObject : public platform::KernelObject {
 
     DWORD Id() const { return id_; }
 
-    void Finish(DWORD exitCode) {
+    void Finish() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            exitCode_ = exitCode;
             done_ = true;
         }
         ended_.notify_all();
-    }
-
-    DWORD ExitCode() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return done_ ? exitCode_ : STILL_ACTIVE;
     }
 
     DWORD Wait(DWORD timeoutMs) override {
@@ -76,7 +70,6 @@ class ThreadObject : public platform::KernelObject {
     std::mutex mutex_;
     std::condition_variable ended_;
     bool done_ = false;
-    DWORD exitCode_ = STILL_ACTIVE;
 };
 
 } // namespace
@@ -89,7 +82,8 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, std::size_t, LPTHREAD_START_ROUTINE r
     try {
         std::thread([object, routine, param] {
             currentThreadId = object->Id();
-            object->Finish(routine(param));
+            routine(param);
+            object->Finish();
         }).detach();
     } catch (const std::system_error&) {
         return nullptr;
@@ -99,21 +93,8 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, std::size_t, LPTHREAD_START_ROUTINE r
     return platform::ToHandle<HANDLE>(platform::ThreadHandles().Add(object));
 }
 
-BOOL GetExitCodeThread(HANDLE thread, DWORD* exitCode) {
-    std::shared_ptr<platform::KernelObject> object =
-        platform::ThreadHandles().Get(platform::FromHandle(thread));
-    if (!object || !exitCode)
-        return FALSE;
-    *exitCode = std::static_pointer_cast<ThreadObject>(object)->ExitCode();
-    return TRUE;
-}
-
 DWORD GetCurrentThreadId() {
     if (currentThreadId == 0)
         currentThreadId = NewThreadId();
     return currentThreadId;
-}
-
-void Sleep(DWORD milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

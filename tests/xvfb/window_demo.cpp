@@ -18,7 +18,7 @@ HWND mainWindow;
 HWND pane;
 HWND button;
 int topRow = 0;
-bool warm = false;
+bool light = false;
 
 void PaintPane(HWND hwnd) {
     PAINTSTRUCT ps;
@@ -26,7 +26,7 @@ void PaintPane(HWND hwnd) {
     RECT client;
     GetClientRect(hwnd, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HBRUSH stripe = CreateSolidBrush(warm ? RGB(255, 220, 180) : RGB(200, 220, 255));
+    auto stripe = static_cast<HBRUSH>(GetStockObject(light ? LTGRAY_BRUSH : GRAY_BRUSH));
     SetBkMode(dc, TRANSPARENT);
     for (int i = 0; topRow + i < kRows && i * kRowHeight < client.bottom; ++i) {
         RECT row{0, i * kRowHeight, client.right, (i + 1) * kRowHeight};
@@ -36,7 +36,6 @@ void PaintPane(HWND hwnd) {
         int n = std::snprintf(text, sizeof text, "Row %d", topRow + i);
         TextOutA(dc, 6, row.top + 2, text, n);
     }
-    DeleteObject(stripe);
     EndPaint(hwnd, &ps);
     SetScrollPos(hwnd, SB_VERT, topRow, TRUE);
 }
@@ -97,7 +96,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lParam) == button) {
-            warm = !warm;
+            light = !light;
             InvalidateRect(pane, nullptr, FALSE);
             SetFocus(hwnd);
         }

@@ -33,21 +33,22 @@ TEST(GdiDib, RowsArePaddedToFourBytesForEveryDepth) {
 
 TEST(GdiDib, PositiveHeightStoresThePictureBottomUp) {
     Canvas up(101, 3, 24);
-    SetPixel(up.dc(), 0, 0, RGB(255, 0, 0));
-    SetPixel(up.dc(), 100, 2, RGB(1, 2, 3));
-    const std::uint8_t* first = up.bits() + 304 * 2; // picture row 0 is the last in memory
-    EXPECT_EQ(first[0], 0);
-    EXPECT_EQ(first[1], 0);
-    EXPECT_EQ(first[2], 255) << "bytes are blue, green, red";
-    const std::uint8_t* last = up.bits() + 3 * 100;
-    EXPECT_EQ(last[0], 3);
-    EXPECT_EQ(last[1], 2);
-    EXPECT_EQ(last[2], 1);
+    std::uint8_t* first = up.bits() + 304 * 2; // picture row 0 is the last in memory
+    first[0] = 0;
+    first[1] = 0;
+    first[2] = 255;
+    std::uint8_t* last = up.bits() + 3 * 100;
+    last[0] = 3;
+    last[1] = 2;
+    last[2] = 1;
+    EXPECT_EQ(GetPixel(up.dc(), 0, 0), RGB(255, 0, 0)) << "bytes are blue, green, red";
+    EXPECT_EQ(GetPixel(up.dc(), 100, 2), RGB(1, 2, 3));
 
     Canvas down(4, -3, 32);
-    SetPixel(down.dc(), 1, 0, RGB(9, 8, 7));
-    EXPECT_EQ(down.bits()[4], 7) << "negative height: row 0 first in memory";
-    EXPECT_EQ(down.bits()[6], 9);
+    down.bits()[4] = 7;
+    down.bits()[5] = 8;
+    down.bits()[6] = 9;
+    EXPECT_EQ(GetPixel(down.dc(), 1, 0), RGB(9, 8, 7)) << "negative height: row 0 first in memory";
 }
 
 TEST(GdiDib, ImpossibleHeadersCreateNothing) {
@@ -129,9 +130,13 @@ TEST(GdiDib, BitFieldMasksAreHonoured) {
     auto* p = static_cast<std::uint8_t*>(bits);
     p[0] = 0xE0; // green all ones: 0x07E0
     p[1] = 0x07;
+    p[2] = 0x00; // red all ones: 0xF800
+    p[3] = 0xF8;
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 255, 0));
-    SetPixel(dc, 1, 0, RGB(255, 0, 0));
-    EXPECT_EQ(p[2] | (p[3] << 8), 0xF800);
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 0, 0));
+    const RECT second{1, 0, 2, 1};
+    ASSERT_NE(FillRect(dc, &second, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))), 0);
+    EXPECT_EQ(p[2] | (p[3] << 8), 0x8410) << "grey as 5-6-5, not 5-5-5 (0x4210)";
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -15,7 +15,7 @@ TEST(GdiDraw, FillRectExcludesRightAndBottomAndClipsAnyCoordinates) {
                           {4, 4, 100, 100},    {3, 3, 3, 5},
                           {5, 5, 2, 2},        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
                           {INT_MIN, 2, -1, 4}, {INT_MAX - 1, 0, INT_MAX, 6}};
-    HBRUSH brush = CreateSolidBrush(RGB(0xAA, 0xBB, 0xCC));
+    auto brush = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     for (const RECT& r : cases) {
         SCOPED_TRACE(testing::Message()
                      << r.left << "," << r.top << "," << r.right << "," << r.bottom);
@@ -25,10 +25,9 @@ TEST(GdiDraw, FillRectExcludesRightAndBottomAndClipsAnyCoordinates) {
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 6; ++x) {
                 const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-                ASSERT_EQ(c.Rgb(x, y), inside ? 0xAABBCCu : kBackground) << x << "," << y;
+                ASSERT_EQ(c.Rgb(x, y), inside ? 0x808080u : kBackground) << x << "," << y;
             }
     }
-    DeleteObject(brush);
 }
 
 TEST(GdiDraw, StockBrushesAndSystemColourValuesFill) {

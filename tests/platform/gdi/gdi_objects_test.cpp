@@ -31,7 +31,7 @@ TEST(GdiObjects, DeletedDeviceContextsAndBitmapsFailCleanly) {
 
 TEST(GdiObjects, HandlesOfTheWrongKindAreRefused) {
     Canvas c(2, 2, 32);
-    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    auto brush = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     HBITMAP asBitmap = reinterpret_cast<HBITMAP>(brush);
     const Info info(2, 2, 32);
     std::uint32_t pixels[4] = {};
@@ -43,7 +43,6 @@ TEST(GdiObjects, HandlesOfTheWrongKindAreRefused) {
     EXPECT_EQ(SelectObject(c.dc(), reinterpret_cast<HGDIOBJ>(std::uintptr_t{0xDEADBEEF})), nullptr);
     EXPECT_EQ(SelectPalette(c.dc(), reinterpret_cast<HPALETTE>(brush), FALSE), nullptr);
     EXPECT_FALSE(DrawIcon(c.dc(), 0, 0, reinterpret_cast<HICON>(brush)));
-    DeleteObject(brush);
 }
 
 TEST(GdiObjects, ABitmapIsSelectedIntoOneMemoryDcAtATime) {
@@ -66,14 +65,16 @@ TEST(GdiObjects, ABitmapIsSelectedIntoOneMemoryDcAtATime) {
 TEST(GdiObjects, DeletingADcReleasesWhatWasSelected) {
     const Info info(2, 2, 32);
     HBITMAP bitmap = CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, nullptr, nullptr, 0);
-    HBRUSH brush = CreateSolidBrush(RGB(1, 1, 1));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 1, 1));
     HDC dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, bitmap);
-    HGDIOBJ stockBrush = SelectObject(dc, brush);
+    HGDIOBJ stockBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
     EXPECT_EQ(stockBrush, GetStockObject(WHITE_BRUSH));
-    EXPECT_FALSE(DeleteObject(brush));
+    SelectObject(dc, pen);
+    EXPECT_FALSE(DeleteObject(pen));
+    EXPECT_FALSE(DeleteObject(bitmap));
     DeleteDC(dc);
-    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_TRUE(DeleteObject(pen));
     EXPECT_TRUE(DeleteObject(bitmap));
 }
 

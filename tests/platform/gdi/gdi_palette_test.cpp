@@ -34,17 +34,18 @@ class Gdi8BitDisplay : public testing::Test {
         return CreatePalette(reinterpret_cast<const LOGPALETTE*>(&log));
     }
 
-    PALETTEENTRY SystemEntry(UINT i) {
-        PALETTEENTRY e{};
-        EXPECT_EQ(GetSystemPaletteEntries(screen_, i, 1, &e), 1u);
-        return e;
-    }
-
     HDC screen_ = nullptr;
 };
 
-bool Same(const PALETTEENTRY& e, BYTE r, BYTE g, BYTE b) {
-    return e.peRed == r && e.peGreen == g && e.peBlue == b;
+// System palette entry i as 0x00RRGGBB.
+std::uint32_t SystemEntry(UINT i) {
+    std::uint32_t colors[256];
+    platform::SystemPaletteColors(colors);
+    return colors[i];
+}
+
+bool Same(std::uint32_t rgb, BYTE r, BYTE g, BYTE b) {
+    return rgb == ((std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b);
 }
 
 TEST_F(Gdi8BitDisplay, ReportsAPaletteDevice) {
@@ -72,9 +73,6 @@ TEST_F(Gdi8BitDisplay, StaticColoursHoldTheFirstAndLastTenEntries) {
         SCOPED_TRACE(c.index);
         EXPECT_TRUE(Same(SystemEntry(c.index), c.r, c.g, c.b));
     }
-    std::uint32_t colors[256];
-    platform::SystemPaletteColors(colors);
-    EXPECT_EQ(colors[8], 0xC0DCC0u);
 }
 
 TEST_F(Gdi8BitDisplay, ForegroundRealisationTakesFreeEntriesAndReusesExactOnes) {
@@ -108,15 +106,15 @@ TEST_F(Gdi8BitDisplay, TrueColourDrawingPicksTheNearestSystemColour) {
     HBITMAP bitmap = CreateCompatibleBitmap(screen_, 4, 1);
     ASSERT_NE(bitmap, nullptr);
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HBRUSH brush = CreateSolidBrush(RGB(190, 190, 190));
-    const RECT all{0, 0, 4, 1};
-    FillRect(dc, &all, brush);
+    Canvas grey(4, 1, 32);
+    grey.FillRgb(0xBEBEBE);
+    ASSERT_TRUE(BitBlt(dc, 0, 0, 4, 1, grey.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(192, 192, 192));
 
     HPALETTE palette = MakePalette({{190, 190, 190, 0}, {189, 191, 190, 0}});
     HPALETTE old = SelectPalette(screen_, palette, FALSE);
     RealizePalette(screen_);
-    FillRect(dc, &all, brush);
+    ASSERT_TRUE(BitBlt(dc, 0, 0, 4, 1, grey.dc(), 0, 0, SRCCOPY));
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(190, 190, 190)) << "now in the system palette";
 
     Canvas indexed(2, 1, 8, {Quad(250, 5, 5), Quad(189, 191, 190)});
@@ -137,7 +135,6 @@ TEST_F(Gdi8BitDisplay, TrueColourDrawingPicksTheNearestSystemColour) {
     SelectPalette(screen_, old, FALSE);
     DeleteObject(other);
     DeleteObject(palette);
-    DeleteObject(brush);
     SelectObject(dc, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -163,11 +163,9 @@ TEST_F(NotifyChange, ClosingReleasesAWaiterAndLaterCallsFail) {
     EXPECT_FALSE(CloseHandle(watch));
 }
 
-TEST_F(NotifyChange, CloseHandleClosesANotificationButIsNoThread) {
+TEST_F(NotifyChange, CloseHandleClosesANotification) {
     HANDLE watch = FindFirstChangeNotificationA("c:\\watched", FALSE, kFilter);
     ASSERT_NE(watch, INVALID_HANDLE_VALUE);
-    DWORD code = 0;
-    EXPECT_FALSE(GetExitCodeThread(watch, &code));
     EXPECT_TRUE(CloseHandle(watch));
     EXPECT_FALSE(FindCloseChangeNotification(watch));
     for (HANDLE foreign : {HANDLE{nullptr}, INVALID_HANDLE_VALUE}) {

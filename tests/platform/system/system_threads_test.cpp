@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -19,12 +20,12 @@ DWORD WINAPI RunJob(LPVOID param) {
     auto* job = static_cast<Job*>(param);
     job->seenId = GetCurrentThreadId();
     while (!job->release)
-        Sleep(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     job->finished.set_value();
-    return 1234;
+    return 0;
 }
 
-TEST(SystemThreads, ThreadHandleReportsRunningThenTheRoutinesResult) {
+TEST(SystemThreads, ThreadHandleIsSignalledOnceTheRoutineReturns) {
     Job job;
     DWORD id = 0;
     HANDLE thread = CreateThread(nullptr, 0, RunJob, &job, 0, &id);
@@ -32,24 +33,18 @@ TEST(SystemThreads, ThreadHandleReportsRunningThenTheRoutinesResult) {
     EXPECT_NE(id, 0u);
     EXPECT_NE(id, GetCurrentThreadId());
 
-    DWORD code = 0;
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_TIMEOUT);
     EXPECT_EQ(WaitForSingleObject(thread, 30), WAIT_TIMEOUT);
-    ASSERT_TRUE(GetExitCodeThread(thread, &code));
-    EXPECT_EQ(code, STILL_ACTIVE);
 
     job.release = true;
     ASSERT_EQ(WaitForSingleObject(thread, 5000), WAIT_OBJECT_0);
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0) << "an ended thread stays signalled";
     EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
-    ASSERT_TRUE(GetExitCodeThread(thread, &code));
-    EXPECT_EQ(code, 1234u);
     EXPECT_EQ(job.seenId.load(), id) << "the routine sees the id CreateThread reported";
 
     EXPECT_TRUE(CloseHandle(thread));
     EXPECT_FALSE(CloseHandle(thread));
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_FAILED);
-    EXPECT_FALSE(GetExitCodeThread(thread, &code));
 }
 
 TEST(SystemThreads, ClosingTheHandleLeavesTheThreadRunning) {
@@ -67,11 +62,9 @@ TEST(SystemThreads, RefusedArgumentsAndForeignHandlesFail) {
     EXPECT_EQ(CreateThread(nullptr, 0, nullptr, &job, 0, nullptr), nullptr);
     EXPECT_EQ(CreateThread(nullptr, 0, RunJob, &job, 4, nullptr), nullptr) << "flags";
 
-    DWORD code = 0;
     for (HANDLE foreign : {HANDLE{nullptr}, reinterpret_cast<HANDLE>(std::uintptr_t{0x1234})}) {
         EXPECT_EQ(WaitForSingleObject(foreign, 0), WAIT_FAILED);
         EXPECT_FALSE(CloseHandle(foreign));
-        EXPECT_FALSE(GetExitCodeThread(foreign, &code));
     }
 }
 

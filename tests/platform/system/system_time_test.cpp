@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -169,7 +171,7 @@ TEST(SystemTime, CompareFileTimeOrdersTheWhole64BitValue) {
 
 TEST(SystemTicks, TickCountAdvancesAtLeastAsFarAsASleep) {
     const DWORD before = GetTickCount();
-    Sleep(100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const DWORD elapsed = GetTickCount() - before; // unsigned: right across a wrap too
     EXPECT_GE(elapsed, 100u);
     EXPECT_LT(elapsed, 10000u);

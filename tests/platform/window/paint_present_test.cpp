@@ -52,9 +52,9 @@ TEST(PaintPresent, DrawingRepaintsOnlyTheMergedChangedArea) {
     HWND top = NewTopLevel(300, 200);
     QWidget* client = platform::qt::ClientWidget(top);
     PaintSpy spy(client);
-    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     for (int i = 0; i < 20; ++i)
-        Fill(top, {10 + i, 20, 11 + i, 30}, red);
+        Fill(top, {10 + i, 20, 11 + i, 30}, black);
     Pump();
     ASSERT_FALSE(spy.rects.empty()) << "the drawing never reached the screen";
     QRect painted;
@@ -62,9 +62,8 @@ TEST(PaintPresent, DrawingRepaintsOnlyTheMergedChangedArea) {
         painted = painted.united(r);
     EXPECT_TRUE(painted.contains(QRect(10, 20, 20, 10)));
     EXPECT_LE(painted.width() * painted.height(), 4 * 20 * 10) << "presented far more than drawn";
-    EXPECT_EQ(Shown(top, 15, 25), RGB(255, 0, 0));
+    EXPECT_EQ(Shown(top, 15, 25), RGB(0, 0, 0));
     EXPECT_EQ(Shown(top, 5, 25), RGB(255, 255, 255));
-    DeleteObject(red);
 }
 
 TEST(PaintPresent, ACommandAwayFromTheLoopStillShowsWhatItDraws) {

@@ -23,12 +23,12 @@ COLORREF Shown(HWND hwnd, int x, int y) {
 } // namespace
 
 TEST(PaintWorker, WorkerDrawsWhileTheInterfaceThreadPaints) {
-    constexpr COLORREF kBlue = RGB(0, 0, 255);
-    constexpr COLORREF kGreen = RGB(0, 255, 0);
+    constexpr COLORREF kDarkGrey = RGB(64, 64, 64);
+    constexpr COLORREF kGrey = RGB(128, 128, 128);
     RegisterRecordingClass("WorkerPane", CS_OWNDC);
     HWND top = NewTopLevel(200, 100);
     HWND pane = NewChild(top, 0, 0, 200, 100, 0, "WorkerPane");
-    HBRUSH green = CreateSolidBrush(kGreen);
+    auto grey = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     int paints = 0;
     SetHandler([&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
         if (h != pane || m != WM_PAINT)
@@ -36,7 +36,7 @@ TEST(PaintWorker, WorkerDrawsWhileTheInterfaceThreadPaints) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(h, &ps);
         RECT right{100, 0, 200, 100};
-        FillRect(dc, &right, green);
+        FillRect(dc, &right, grey);
         EndPaint(h, &ps);
         ++paints;
         return 0;
@@ -45,7 +45,8 @@ TEST(PaintWorker, WorkerDrawsWhileTheInterfaceThreadPaints) {
     HDC dc = GetDC(pane);
     std::atomic<bool> finished{false};
     std::thread worker([&] {
-        HBRUSH colors[] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(kBlue)};
+        const HBRUSH colors[] = {static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)),
+                                 static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH))};
         for (int round = 0; round < 400; ++round) {
             for (int y = 0; y < 100; ++y) {
                 RECT row{0, y, 100, y + 1};
@@ -54,8 +55,6 @@ TEST(PaintWorker, WorkerDrawsWhileTheInterfaceThreadPaints) {
             RECT right{100, 0, 200, 100};
             InvalidateRect(pane, &right, FALSE);
         }
-        for (HBRUSH b : colors)
-            DeleteObject(b);
         finished = true;
     });
     while (!finished)
@@ -65,11 +64,10 @@ TEST(PaintWorker, WorkerDrawsWhileTheInterfaceThreadPaints) {
 
     EXPECT_GT(paints, 0);
     for (POINT p : {POINT{0, 0}, POINT{99, 99}, POINT{50, 50}}) {
-        EXPECT_EQ(Pixel(pane, p.x, p.y), kBlue);
-        EXPECT_EQ(Shown(pane, p.x, p.y), kBlue) << "the last rows drawn were not presented";
+        EXPECT_EQ(Pixel(pane, p.x, p.y), kDarkGrey);
+        EXPECT_EQ(Shown(pane, p.x, p.y), kDarkGrey) << "the last rows drawn were not presented";
     }
-    EXPECT_EQ(Pixel(pane, 150, 50), kGreen);
-    EXPECT_EQ(Shown(pane, 150, 50), kGreen);
+    EXPECT_EQ(Pixel(pane, 150, 50), kGrey);
+    EXPECT_EQ(Shown(pane, 150, 50), kGrey);
     SetHandler(nullptr);
-    DeleteObject(green);
 }

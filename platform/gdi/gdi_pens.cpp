@@ -1,11 +1,5 @@
-// Creating brushes and pens.
+// Creating pens.
 #include "platform/gdi/gdi_objects.h"
-
-HBRUSH CreateSolidBrush(COLORREF color) {
-    auto brush = std::make_shared<platform::gdi::Brush>();
-    brush->color = color & 0xFFFFFF;
-    return platform::ToHandle<HBRUSH>(platform::gdi::Brushes().Add(std::move(brush)));
-}
 
 // Only solid and null pens draw; lines are one pixel wide whatever the width asked.
 HPEN CreatePen(int style, int width, COLORREF color) {
