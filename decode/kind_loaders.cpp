@@ -31,10 +31,10 @@ void ShowNothing(const char*, bool) {
 void ShowIcons(const char* path, bool) {
     PaintIcons(path);
 }
-// A reader on the file, into the surface. A file it refuses, or
-// that cannot be opened, leaves no picture; the reason is noted, for a picture not whole as
-// well. tell says what the result has to say in a box of its own, then the messages it raised
-// are told, before the pane shows what the read left.
+// A reader on the file, into the surface. A file it refuses, or that cannot be opened, leaves
+// no picture; the reason is noted, for a picture not whole as well. tell says what the result
+// has to say in a box of its own, then the messages it raised are told, before the pane shows
+// what the read left.
 void LoadRead(const char* path, bool displayNow, PictureReader reader,
               void (*tell)(const ReadResult&) = nullptr) {
     RowSink sink(displayNow);
