@@ -1,6 +1,7 @@
 #include "decode/kind_loaders.h"
 
 #include "catalog/file_kind.h"
+#include "decode/as_recorded.h"
 #include "decode/bmp/bmp_reader.h"
 #include "decode/conversion/jpeg_conversion.h"
 #include "decode/gif/gif_reader.h"
@@ -48,10 +49,12 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
     if (!result.reason.empty())
         NoteLoadFailure(result.reason);
     TellReaderMessages(result.messages);
-    if (result.HoldsPicture())
+    if (result.HoldsPicture()) {
+        ShowSurfaceAsRecorded(result.orientation, result.colourProfile, displayNow);
         sink.Show();
-    else
+    } else {
         sink.ShowNothing();
+    }
 }
 
 // A reader's load into the surface and nothing else.
@@ -98,14 +101,22 @@ void LoadPpm(const char* path, bool displayNow) {
 // One row per kind, in FileKind order. Kind 10 has no loader: nothing is loaded, and the
 // answer is false so that no caller takes the surface for this entry's picture.
 constexpr KindLoader kLoaders[] = {
-    {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
-    {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
-    {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
-    {KindGif, LoadGif, true},          {KindBmp, LoadWith<ReadBmp>, true},
-    {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
-    {KindNoReader, nullptr, false},    {KindPng, LoadWith<ReadPng>, true, ReadPng},
-    {KindWebp, LoadWith<ReadWebp>, true, ReadWebp},    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
-    {KindHeif, ShowNothing, false},    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
+    {KindUnknown, ShowNothing, false},
+    {KindDirectory, ShowNothing, false},
+    {KindParent, ShowNothing, false},
+    {KindIcons, ShowIcons, false},
+    {KindJpeg, ReadJpeg, true},
+    {KindPcx, LoadPcx, false},
+    {KindGif, LoadGif, true},
+    {KindBmp, LoadWith<ReadBmp>, true},
+    {KindTarga, LoadTarga, false},
+    {KindPpm, LoadPpm, false},
+    {KindNoReader, nullptr, false},
+    {KindPng, LoadWith<ReadPng>, true, ReadPng},
+    {KindWebp, LoadWith<ReadWebp>, true, ReadWebp},
+    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
+    {KindHeif, ShowNothing, false},
+    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
 };
 
 constexpr bool InKindOrder() {

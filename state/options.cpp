@@ -12,6 +12,9 @@ constexpr const char* kSection = "Options";
 constexpr OptionRow kRows[] = {
     {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats,
      true},
+    {"TurnAsRecorded", "Turn pictures as their camera recorded", &Options::TurnAsRecorded, false},
+    {"ProfileColours", "Show colours as the picture's profile says", &Options::ProfileColours,
+     false},
 };
 
 } // namespace
