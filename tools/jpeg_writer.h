@@ -30,7 +30,7 @@ struct CompressOptions {
     std::vector<std::pair<int, std::string>> markers = {};
 };
 
-inline std::string Compress(const Samples& s, CompressOptions o = {}) {
+inline std::string Compress(const Samples& s, const CompressOptions& o = {}) {
     static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
                                             JCS_CMYK};
     jpeg_compress_struct c;

@@ -25,7 +25,7 @@ Picture FromRows(const std::vector<std::string>& rows, int bytes) {
         std::vector<std::uint8_t> line(stride, '.');
         for (int x = 0; x < width; ++x)
             for (int k = 0; k < bytes; ++k)
-                line[static_cast<std::size_t>(x * bytes + k)] =
+                line[static_cast<std::size_t>(x) * bytes + k] =
                     static_cast<std::uint8_t>((*row)[static_cast<std::size_t>(x)] + k);
         p.bits.insert(p.bits.end(), line.begin(), line.end());
     }
