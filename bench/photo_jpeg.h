@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-inline void WritePhoto(const std::string& path, int width, int height, unsigned seed = 0) {
+inline void WritePhoto(const std::string& path, int width, int height, unsigned seed = 0,
+                       const jpeg_writer::CompressOptions& options = {}) {
     jpeg_writer::Samples s{width, height, 3, {}};
     s.data.resize(3 * static_cast<std::size_t>(width) * height);
     unsigned noise = 12345 + seed;
@@ -27,7 +28,7 @@ inline void WritePhoto(const std::string& path, int width, int height, unsigned 
             p[2] = static_cast<JSAMPLE>(110 + 80 * std::sin((x + y) / 900.0) + grain);
         }
     }
-    const std::string bytes = jpeg_writer::Compress(s);
+    const std::string bytes = jpeg_writer::Compress(s, options);
     std::FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);

@@ -1,6 +1,7 @@
 #include "decode/decode_apart.h"
 
 #include "catalog/file_kind.h"
+#include "decode/as_recorded.h"
 #include "decode/bitmap_picture.h"
 #include "decode/jpeg/jpeg_decode_apart.h"
 #include "decode/jpeg/jpeg_decoder.h"
@@ -21,6 +22,7 @@ DecodedPicture DecodeApart(const char* path, const std::function<bool(std::uint6
     if (!result.HoldsPicture() || !result.reason.empty() || !result.messages.empty())
         return {};
     DecodedPicture decoded = picture.Take();
+    ShowDecodedAsRecorded(decoded, result.orientation, result.colourProfile);
     decoded.kind = kind;
     return decoded;
 }

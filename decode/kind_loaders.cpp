@@ -1,6 +1,7 @@
 #include "decode/kind_loaders.h"
 
 #include "catalog/file_kind.h"
+#include "decode/as_recorded.h"
 #include "decode/bmp/bmp_reader.h"
 #include "decode/conversion/jpeg_conversion.h"
 #include "decode/gif/gif_reader.h"
@@ -49,10 +50,12 @@ void LoadRead(const char* path, bool displayNow, PictureReader reader,
     if (!result.reason.empty())
         NoteLoadFailure(result.reason);
     TellReaderMessages(result.messages);
-    if (result.HoldsPicture())
+    if (result.HoldsPicture()) {
+        ShowSurfaceAsRecorded(result.orientation, result.colourProfile, displayNow);
         sink.Show();
-    else
+    } else {
         sink.ShowNothing();
+    }
 }
 
 // A reader's load into the surface and nothing else.

@@ -13,6 +13,9 @@ constexpr OptionRow kRows[] = {
     {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats,
      true},
     {"Trash", "Move deleted files to the trash", &Options::Trash, false},
+    {"TurnAsRecorded", "Turn pictures as their camera recorded", &Options::TurnAsRecorded, false},
+    {"ProfileColours", "Show colours as the picture's profile says", &Options::ProfileColours,
+     false},
 };
 
 } // namespace

@@ -7,8 +7,10 @@
 #include <span>
 
 struct Options {
-    std::int32_t TodaysFormats = 1; // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
-    std::int32_t Trash = 0;         // Delete moves the file to the trash, Ctrl+Z puts it back
+    std::int32_t TodaysFormats = 1;  // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
+    std::int32_t Trash = 0;          // Delete moves the file to the trash, Ctrl+Z puts it back
+    std::int32_t TurnAsRecorded = 1; // pictures are turned as their files record
+    std::int32_t ProfileColours = 1; // embedded colour profiles are converted to the screen's
 };
 
 extern Options Opts;

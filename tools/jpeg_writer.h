@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <jpeglib.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace jpeg_writer {
@@ -24,9 +25,12 @@ struct CompressOptions {
     int smoothing = 0;
     bool progressive = false;
     int restartRows = 0; // restart markers every so many MCU rows; 0 for none
+    // Markers written after the header, in order: the marker code (e.g. JPEG_APP0 + 1) and the
+    // bytes after its length.
+    std::vector<std::pair<int, std::string>> markers = {};
 };
 
-inline std::string Compress(const Samples& s, CompressOptions o = {}) {
+inline std::string Compress(const Samples& s, const CompressOptions& o = {}) {
     static const J_COLOR_SPACE kSpaces[] = {JCS_UNKNOWN, JCS_GRAYSCALE, JCS_UNKNOWN, JCS_RGB,
                                             JCS_CMYK};
     jpeg_compress_struct c;
@@ -48,6 +52,9 @@ inline std::string Compress(const Samples& s, CompressOptions o = {}) {
         jpeg_simple_progression(&c);
     c.restart_in_rows = o.restartRows;
     jpeg_start_compress(&c, TRUE);
+    for (const auto& [code, bytes] : o.markers)
+        jpeg_write_marker(&c, code, reinterpret_cast<const JOCTET*>(bytes.data()),
+                          static_cast<unsigned>(bytes.size()));
     const std::size_t stride = static_cast<std::size_t>(s.width) * s.components;
     while (c.next_scanline < c.image_height) {
         JSAMPROW row = const_cast<JSAMPLE*>(s.data.data() + stride * c.next_scanline);

@@ -1,6 +1,8 @@
-// ruvimo-dump FILE OUT.ppm [--time]: loads FILE headless through the program's load dispatcher,
-// without drawing, and writes the display surface as a binary PPM; --time prints the load's
-// wall time on stderr. Exits 0 when it wrote the picture; otherwise 1, with one line on stderr
+// ruvimo-dump FILE OUT.ppm [--time] [--as-stored]: loads FILE headless through the program's
+// load dispatcher, without drawing, and writes the display surface as a binary PPM; --time
+// prints the load's wall time on stderr; --as-stored turns the picture by no orientation and
+// converts no colour profile, whatever the file records, so that a reader's pixels can be held
+// to a reference decoder's. Exits 0 when it wrote the picture; otherwise 1, with one line on stderr
 // that says why the file shows no picture, and no OUT file. The program runs on a private
 // drive map, settings and temporary directory, so the user's own are never read or written.
 #include "catalog/file_entry.h"
@@ -9,6 +11,7 @@
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_ppm.h"
+#include "state/options.h"
 #include "state/restart_request.h"
 #include "tools/headless_program.h"
 
@@ -29,6 +32,7 @@ struct Arguments {
     std::string file;
     std::string out;
     bool time = false;
+    bool asStored = false;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments* args) {
@@ -36,6 +40,8 @@ bool ParseArguments(int argc, char** argv, Arguments* args) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--time") == 0)
             args->time = true;
+        else if (std::strcmp(argv[i], "--as-stored") == 0)
+            args->asStored = true;
         else
             positional.push_back(argv[i]);
     }
@@ -133,6 +139,8 @@ int Dump(const Arguments& args) {
         std::fprintf(stderr, "ruvimo-dump: %s\n", program.Failure().c_str());
         return 1;
     }
+    if (args.asStored)
+        Opts.TurnAsRecorded = Opts.ProfileColours = 0;
     const int index = FindEntry(file.filename().string());
     const std::string reason = index < 0 ? "a name the program does not list" : Load(index, args);
     if (!reason.empty()) {
@@ -151,7 +159,7 @@ int Dump(const Arguments& args) {
 int main(int argc, char** argv) {
     Arguments args;
     if (!ParseArguments(argc, argv, &args)) {
-        std::fprintf(stderr, "usage: ruvimo-dump FILE OUT.ppm [--time]\n");
+        std::fprintf(stderr, "usage: ruvimo-dump FILE OUT.ppm [--time] [--as-stored]\n");
         return 2;
     }
     return Dump(args);

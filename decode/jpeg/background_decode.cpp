@@ -2,6 +2,7 @@
 // the rows and paints them at the chosen rate.
 #include "decode/jpeg/background_decode.h"
 
+#include "decode/as_recorded.h"
 #include "decode/jpeg/decode_control.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/jpeg/jpeg_errors.h"
@@ -10,11 +11,15 @@
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_bitmap.h"
 #include "decode/surface/surface_painting.h"
+#include "decode/surface/surface_placement.h"
 #include "platform/win32.h"
 #include "state/settings.h"
 #include "state/view_state.h"
 
+#include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -23,6 +28,11 @@ HANDLE decodeThread;
 
 // RateMode when the decode started.
 std::int32_t rateMode;
+
+// A picture that is turned on its side is decoded as stored into memory of its own and turned
+// into the surface once its last row is in: then it paints at the rate's band size.
+int sidewaysTurn;
+std::unique_ptr<std::uint8_t, decltype(&std::free)> storedRows{nullptr, &std::free};
 
 struct RatePlan {
     std::int32_t band; // rows per copy while decoding; 0 for none
@@ -46,22 +56,59 @@ void CopyClaimed(std::int32_t firstRow, std::int32_t rowCount) {
     ReleaseBlit();
 }
 
-// A step of the session: the rows, copied to the pane at rateMode, until the last or a stop
-// request. The test follows each row, so one row is decoded even when a stop came at once.
+// Decoded rows first to first + count, where a flipped picture has them: counted from the end.
+void CopyDecoded(const JpegSession& s, std::int32_t first, std::int32_t count) {
+    CopyClaimed(s.rows.flipped ? s.rows.height - first - count : first, count);
+}
+
+// A step of the session: the rows, copied to the pane at rateMode as they come unless the
+// picture is turned on its side, until the last or a stop request. The test follows each row,
+// so one row is decoded even when a stop came at once.
 void ReadRowsPainting(JpegSession& s) {
     const RatePlan plan = PlanOf(rateMode);
+    const std::int32_t band = sidewaysTurn ? 0 : plan.band;
     const auto height = static_cast<std::int32_t>(s.object.output_height);
     do {
         ReadJpegRow(s);
-        if (plan.band > 0 && s.row % plan.band == 0)
-            CopyClaimed(s.row - plan.band, plan.band);
+        if (band > 0 && s.row % band == 0)
+            CopyDecoded(s, s.row - band, band);
     } while (s.row < height && DecodeControl == Running);
-    if (DecodeControl != Running)
+    if (DecodeControl != Running || sidewaysTurn)
         return;
-    if (plan.band > 0)
-        CopyClaimed(s.row - s.row % plan.band, s.row % plan.band);
+    if (band > 0)
+        CopyDecoded(s, s.row - s.row % band, s.row % band);
     if (plan.wholeAtEnd)
         CopyClaimed(0, Place.visibleHeight);
+}
+
+// The stored rows decoded so far, turned into the surface.
+void TurnStoredRows(const JpegSession& s) {
+    const BITMAPINFOHEADER& h = Surface.header;
+    const int bytes = s.rows.indices ? 1 : 3;
+    const PixelBlock stored{s.rows.bits, h.biHeight, h.biWidth, s.rows.stride};
+    const PixelBlock turned{Surface.bits, h.biWidth, h.biHeight,
+                            static_cast<std::size_t>(SurfaceStride(h.biWidth, h.biBitCount))};
+    TurnPixels(sidewaysTurn, stored, turned, bytes);
+}
+
+// The whole turned picture's visible part, in the rate's bands.
+void PaintTurned() {
+    const RatePlan plan = PlanOf(rateMode);
+    const std::int32_t band = plan.band > 0 ? plan.band : Place.visibleHeight;
+    if (plan.band == 0 && !plan.wholeAtEnd)
+        return;
+    for (std::int32_t first = 0; first < Place.visibleHeight && DecodeControl == Running;
+         first += band)
+        CopyClaimed(first, std::min(band, Place.visibleHeight - first));
+}
+
+// Rows decoded as stored are turned, and painted when the decode is still running.
+void EndSideways() {
+    if (!sidewaysTurn)
+        return;
+    TurnStoredRows(Jpeg);
+    if (DecodeControl == Running)
+        PaintTurned();
 }
 
 // A stop leaves the pane light grey and the decoded rows in the surface.
@@ -73,11 +120,13 @@ void EndStopped() {
 }
 
 DWORD WINAPI DecodeThread(LPVOID) {
-    const bool finished =
-        RunJpegStep(Jpeg, ReadRowsPainting) && DecodeControl == Running && FinishJpegSession(Jpeg);
+    const bool read = RunJpegStep(Jpeg, ReadRowsPainting);
+    EndSideways();
+    const bool finished = read && DecodeControl == Running && FinishJpegSession(Jpeg);
     if (!finished)
         EndStopped();
     CloseJpegSession(Jpeg);
+    storedRows.reset();
     DecodeControl = Idle;
     return 0;
 }
@@ -89,8 +138,47 @@ void StartThread() {
     if (decodeThread)
         return;
     DecodeControl = Idle;
+    storedRows.reset();
     LeaveNoJpegPicture();
     PaintEmptyPane();
+}
+
+// A surface of the turned size for a picture turned on its side.
+void TurnSurfaceHeader(int turn) {
+    const BITMAPINFOHEADER& h = Surface.header;
+    if (!SwapsSides(turn) || h.biWidth == 0)
+        return;
+    SetJpegSurfaceHeader(h.biHeight, h.biWidth, Jpeg.paletted);
+    PlacePicture(View.PaneRect);
+}
+
+// Where the rows go: into the surface, flipped or mirrored as the turn asks, or, turned on
+// its side, into memory of their own as stored (false when none can be had).
+bool DirectRows(int turn) {
+    sidewaysTurn = SwapsSides(turn) ? turn : 0;
+    Jpeg.rows = SurfaceJpegRows();
+    Jpeg.rows.flipped = FlipsRows(turn);
+    Jpeg.rows.mirrored = MirrorsRows(turn);
+    if (!sidewaysTurn)
+        return true;
+    const auto width = static_cast<std::int32_t>(Jpeg.object.output_width);
+    const auto height = static_cast<std::int32_t>(Jpeg.object.output_height);
+    const std::uint64_t stride = SurfaceStride(width, Jpeg.paletted ? 8 : 24);
+    storedRows.reset(static_cast<std::uint8_t*>(
+        std::calloc(static_cast<std::size_t>(height), static_cast<std::size_t>(stride))));
+    Jpeg.rows = JpegRows{storedRows.get(), stride, height, Jpeg.paletted, false, false};
+    return storedRows != nullptr;
+}
+
+// The colours of the file's profile: the palette's at once, true-colour rows as they come.
+void ConvertColours() {
+    const auto transform = ColoursToApply(Jpeg.profile);
+    if (!transform)
+        return;
+    if (Jpeg.paletted)
+        ConvertSurfaceColours(*transform);
+    else
+        Jpeg.rowColours = transform;
 }
 
 } // namespace
@@ -100,14 +188,17 @@ void StartJpegDecode(const char* path) {
         PaintEmptyPane();
         return;
     }
+    const int turn = OrientationToApply(Jpeg.orientation);
+    TurnSurfaceHeader(turn);
     PaintFrame();
     NewSurface();
-    Jpeg.rows = SurfaceJpegRows();
-    if (!Surface.bits) {
+    if (!Surface.bits || !DirectRows(turn)) {
         CloseJpegSession(Jpeg);
+        storedRows.reset();
     } else {
         if (Jpeg.paletted)
             BuildJpegPalette(Jpeg.object);
+        ConvertColours();
         StartThread();
     }
     ShowPendingLibraryMessage();

@@ -1,6 +1,7 @@
 // A decode apart: a session of its own, silent, whose rows go into a bitmap of its own.
 #include "decode/jpeg/jpeg_decode_apart.h"
 
+#include "decode/as_recorded.h"
 #include "decode/jpeg/jpeg_options.h"
 #include "decode/jpeg/jpeg_session.h"
 #include "decode/surface/surface_bitmap.h"
@@ -25,7 +26,7 @@ bool MakeBitmap(JpegSession& s, DecodedPicture& picture,
     picture.bits = static_cast<std::uint8_t*>(bits);
     picture.width = width;
     picture.height = height;
-    s.rows = JpegRows{picture.bits, stride, height, false};
+    s.rows = JpegRows{picture.bits, stride, height, false, false, false};
     return picture.bitmap != nullptr;
 }
 
@@ -42,7 +43,9 @@ DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::u
                           MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop &&
                           FinishJpegSession(s);
     CloseJpegSession(s);
-    if (!complete)
+    if (complete)
+        ShowDecodedAsRecorded(picture, s.orientation, s.profile);
+    else
         DiscardDecodedPicture(picture);
     return picture;
 }

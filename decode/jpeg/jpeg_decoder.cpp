@@ -2,6 +2,7 @@
 // a decode that a fatal library error abandoned.
 #include "decode/jpeg/jpeg_decoder.h"
 
+#include "decode/as_recorded.h"
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/jpeg_errors.h"
 #include "decode/jpeg/jpeg_options.h"
@@ -46,6 +47,7 @@ void DecodeJpeg(const char* path) {
     if (Surface.bits && !(ReadJpegRows(Jpeg) && FinishJpegSession(Jpeg)))
         AbandonJpegDecode(path);
     CloseJpegSession(Jpeg);
+    ShowSurfaceAsRecorded(Jpeg.orientation, Jpeg.profile, false);
     ShowPendingLibraryMessage();
 }
 

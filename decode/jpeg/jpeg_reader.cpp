@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,7 @@ JpegRows RowsOf(PictureTarget& target, bool paletted) {
     if (stride == 0)
         return JpegRows{};
     return JpegRows{pixels.data(), stride, static_cast<std::int32_t>(pixels.size() / stride),
-                    paletted};
+                    paletted,      false,  false};
 }
 
 bool BeginPicture(JpegSession& s, PictureTarget& target) {
@@ -95,6 +96,8 @@ ReadResult ReadJpegPicture(ByteSource& source, PictureTarget& target) {
         if (ReadJpegRows(s))
             FinishJpegSession(s);
     }
+    result.orientation = s.orientation;
+    result.colourProfile = std::move(s.profile);
     CloseJpegSession(s);
     Tell(raised, result);
     return result;

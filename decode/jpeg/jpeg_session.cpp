@@ -3,6 +3,7 @@
 // buffer; the steps keep their state in the session and own nothing that would need unwinding.
 #include "decode/jpeg/jpeg_session.h"
 
+#include "decode/jpeg/jpeg_markers.h"
 #include "decode/jpeg/jpeg_source.h"
 #include "decode/jpeg/jpeg_surface.h"
 
@@ -32,6 +33,7 @@ void CreateAndReadHeader(JpegSession& s) {
     s.progress = jpeg_progress_mgr{LimitScans, 0, 0, 0, 0};
     s.object.progress = &s.progress;
     ReadJpegFrom(&s.object, *s.input);
+    SaveRecordingMarkers(&s.object);
     jpeg_read_header(&s.object, TRUE);
 }
 
@@ -68,7 +70,17 @@ void RunSessionStep(void* context) {
 std::uint8_t* RowOf(const JpegRows& rows, std::int32_t r) {
     if (!rows.bits || r < 0 || r >= rows.height)
         return nullptr;
-    return rows.bits + rows.stride * static_cast<std::uint64_t>(rows.height - 1 - r);
+    const std::int32_t fromBottom = rows.flipped ? r : rows.height - 1 - r;
+    return rows.bits + rows.stride * static_cast<std::uint64_t>(fromBottom);
+}
+
+// A decoded row in its place: its colours converted, its pixels mirrored.
+void FinishRow(const JpegSession& s, std::uint8_t* out) {
+    const auto width = static_cast<std::int32_t>(s.object.output_width);
+    if (s.rowColours && !s.rows.indices)
+        ConvertPixels(*s.rowColours, out, static_cast<std::size_t>(width));
+    if (s.rows.mirrored)
+        MirrorRow(out, width, s.rows.indices ? 1 : 3);
 }
 
 } // namespace
@@ -89,7 +101,11 @@ bool OpenJpegSession(JpegSession& s, const char* path) {
 bool OpenJpegSession(JpegSession& s, ByteSource& source) {
     s.object.err = &s.errors.manager;
     s.input = &source;
-    return RunJpegStep(s, CreateAndReadHeader);
+    if (!RunJpegStep(s, CreateAndReadHeader))
+        return false;
+    s.orientation = JpegOrientation(s.object);
+    s.profile = JpegColourProfile(s.object);
+    return true;
 }
 
 bool StartJpegSession(JpegSession& s, void (*options)(JpegSession&)) {
@@ -114,6 +130,8 @@ void ReadJpegRow(JpegSession& s) {
     jpeg_read_scanlines(&s.object, &target, 1);
     if (out && !inPlace)
         ConvertJpegRow(s.object, target, out);
+    if (out)
+        FinishRow(s, out);
     ++s.row;
 }
 
@@ -127,6 +145,7 @@ void CloseJpegSession(JpegSession& s) {
     s.created = false;
     s.rowBuffer = nullptr;
     s.rows = JpegRows{};
+    s.rowColours.reset();
     s.input = nullptr;
     s.file.reset();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "decode/byte_source.h"
+#include "decode/colour_transform.h"
 #include "decode/jpeg/jpeg_errors.h"
 
 #include <atomic>
@@ -12,13 +13,16 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <memory>
+#include <vector>
 
 // Where a session's rows go: row r (0 = top) at bits + stride x (height - 1 - r).
 struct JpegRows {
     std::uint8_t* bits; // null: the rows are decoded and dropped
     std::uint64_t stride;
     std::int32_t height;
-    bool indices; // one byte a pixel, the library's samples as they are
+    bool indices;  // one byte a pixel, the library's samples as they are
+    bool flipped;  // row r goes to row height - 1 - r
+    bool mirrored; // each row is put right to left
 };
 
 struct JpegSession {
@@ -34,6 +38,11 @@ struct JpegSession {
     bool paletted; // the rows take 8-bit colour indices or grey levels (set by the options)
     void (*options)(JpegSession&); // applied once the header is read
     const std::atomic<bool>* stop; // read before each row of ReadJpegRows; null for none
+    // What the file's markers record, read with its header (decode/jpeg/jpeg_markers.h).
+    int orientation;
+    std::vector<std::uint8_t> profile;
+    // Converts each true-colour row as it is decoded; null for none.
+    std::shared_ptr<const ColourTransform> rowColours;
 };
 
 // Runs step through RunLibraryStep with the error exit of s: false when a fatal library error

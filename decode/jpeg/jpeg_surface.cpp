@@ -60,7 +60,7 @@ JpegRows SurfaceJpegRows() {
         return JpegRows{};
     const std::uint64_t stride = static_cast<std::uint64_t>(h.biWidth) * (h.biBitCount / 8) +
                                  static_cast<std::uint64_t>(Surface.rowPad);
-    return JpegRows{Surface.bits, stride, h.biHeight, h.biBitCount == 8};
+    return JpegRows{Surface.bits, stride, h.biHeight, h.biBitCount == 8, false, false};
 }
 
 void ConvertJpegRow(const jpeg_decompress_struct& c, const JSAMPLE* row, std::uint8_t* out) {

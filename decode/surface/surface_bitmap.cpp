@@ -122,6 +122,13 @@ void AdoptSurfaceBitmap(HBITMAP bitmap, std::uint8_t* bits) {
     Surface.savedBitmap = SelectObject(SurfaceContext(), bitmap);
 }
 
+DetachedBitmap DetachSurfaceBitmap() {
+    const DetachedBitmap detached{Surface.bitmap, Surface.bits};
+    Surface.bitmap = nullptr;
+    DeleteBitmap();
+    return detached;
+}
+
 bool SurfaceHoldsPicture() {
     return Surface.bits && Surface.header.biWidth > 0 && Surface.header.biHeight > 0;
 }
@@ -142,6 +149,17 @@ void InstallPalette(const std::uint8_t* rgb, int count) {
     if (HPALETTE displaced = SelectPalette(ViewContext(), Surface.palette, FALSE))
         Surface.previousPalette = displaced;
     RealizePalette(ViewContext());
+}
+
+int SurfacePaletteColours(std::uint8_t (&rgb)[256 * 3]) {
+    const int count = std::min<int>(Surface.logPalette.palNumEntries, kMaxColors);
+    for (int i = 0; i < count; ++i) {
+        const PALETTEENTRY& e = Surface.logPalette.palPalEntry[i];
+        rgb[3 * i] = e.peRed;
+        rgb[3 * i + 1] = e.peGreen;
+        rgb[3 * i + 2] = e.peBlue;
+    }
+    return count;
 }
 
 void ReleaseSurface() {

@@ -32,6 +32,14 @@ void NewSurface();
 // surface owns it from then on.
 void AdoptSurfaceBitmap(HBITMAP bitmap, std::uint8_t* bits);
 
+// Hands the surface's bitmap and its pixel memory over to the caller, taken out of the surface
+// context: the surface then holds no bitmap, its header unchanged. The caller deletes it.
+struct DetachedBitmap {
+    HBITMAP bitmap;
+    std::uint8_t* bits;
+};
+DetachedBitmap DetachSurfaceBitmap();
+
 // Whether the surface holds a picture: a bitmap of at least one pixel.
 bool SurfaceHoldsPicture();
 
@@ -41,6 +49,9 @@ void ClearSurface();
 // rgb: count colours (at most 256) of red, green, blue bytes. They become the bitmap's colour
 // table and the new logical palette, selected into the view context and realised.
 void InstallPalette(const std::uint8_t* rgb, int count);
+
+// The colours of the surface's palette, red, green, blue each; answers their count.
+int SurfacePaletteColours(std::uint8_t (&rgb)[256 * 3]);
 
 // Deletes the bitmap and the palette after putting back what they displaced.
 void ReleaseSurface();

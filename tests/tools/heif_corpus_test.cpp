@@ -202,7 +202,7 @@ Result Compare(const std::string& name, const Expected& expected, const fs::path
     r.name = name;
     const fs::path file = kCorpus + "/" + name;
     fs::create_directories(dir);
-    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), (dir / "ours.ppm").string()});
+    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), (dir / "ours.ppm").string(), "--as-stored"});
     if (r.dump.status == 0)
         r.ours = ParseNetpbm(Slurp(dir / "ours.ppm"));
     r.reference = Reference(expected.avifdec, file, dir / "reference");

@@ -1,10 +1,10 @@
-// Every JPEG XL file of the picture corpus through ruvimo-dump, composited over the pane's grey
-// as the reader composites, against a reference composited the same way: a conformance
-// picture's own reference rendering (ref.png), within the tolerance its manifest note gives,
-// and every other file's decode by djxl, exactly. djxl is not asked about the conformance
-// pictures: this version writes their 9- and 12-bit samples to PNG unscaled, will not write
-// them at 8 bits beside 12-bit alpha, and gives lossy grey linear instead of in sRGB. Exact
-// unless the table below says otherwise.
+// Every JPEG XL file of the picture corpus through ruvimo-dump as stored (no orientation applied,
+// no profile converted), composited over the pane's grey as the reader composites, against a
+// reference composited the same way: a conformance picture's own reference rendering (ref.png),
+// within the tolerance its manifest note gives, and every other file's decode by djxl, exactly.
+// djxl is not asked about the conformance pictures: this version writes their 9- and 12-bit samples
+// to PNG unscaled, will not write them at 8 bits beside 12-bit alpha, and gives lossy grey linear
+// instead of in sRGB. Exact unless the table below says otherwise.
 #include "tests/e2e/child_process.h"
 
 #include <algorithm>
@@ -203,7 +203,7 @@ Shown DumpedPicture(const fs::path& ppm) {
 Result Decode(const fs::path& jxl, const fs::path& work) {
     Result r;
     r.name = fs::relative(jxl, kCorpus + "/jxl").string();
-    r.dump = e2e::Run({RUVIMO_DUMP, jxl.string(), (work / "ours.ppm").string()});
+    r.dump = e2e::Run({RUVIMO_DUMP, jxl.string(), (work / "ours.ppm").string(), "--as-stored"});
     if (r.dump.status == 0)
         r.ours = DumpedPicture(work / "ours.ppm");
     const fs::path ref = jxl.parent_path() / "ref.png";

@@ -1,8 +1,9 @@
 // Every PNG of the picture corpus (its png and png-ref folders, and the PNG file named .pbm)
-// through ruvimo-dump, against Netpbm's pngtopam: its samples at 8 bits, rounded, over the
-// pane's grey by their alpha, as the program shows them. The same pixels, or a refusal with
-// its reason that pngtopam refuses too, or a difference explained below. Neither applies
-// gamma, sRGB or chromaticity chunks: the samples are shown as stored.
+// through ruvimo-dump as stored (no orientation applied, no profile converted), against Netpbm's
+// pngtopam: its samples at 8 bits, rounded, over the pane's grey by their alpha, as the program
+// shows them. The same pixels, or a refusal with its reason that pngtopam refuses too, or a
+// difference explained below. Neither applies gamma, sRGB or chromaticity chunks: the samples are
+// shown as stored.
 #include "tests/e2e/child_process.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ struct Result {
 Result Compare(const fs::path& file, const fs::path& out) {
     Result r;
     r.name = fs::relative(file, kCorpus).string();
-    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string()});
+    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string(), "--as-stored"});
     if (r.dump.status == 0) {
         std::ifstream in(out, std::ios::binary);
         r.ours = Shown({std::istreambuf_iterator<char>(in), {}});

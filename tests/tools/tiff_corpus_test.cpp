@@ -1,7 +1,7 @@
-// Every TIFF of the picture corpus through ruvimo-dump, against libtiff's own tool tiff2rgba
-// on the same file, its pixels (colours multiplied by alpha) composited over the pane's grey
-// as the reader composites them: the same pixels, or a refusal with its reason, or a
-// difference explained below.
+// Every TIFF of the picture corpus through ruvimo-dump as stored (no orientation applied, no
+// profile converted), against libtiff's own tool tiff2rgba on the same file, its pixels (colours
+// multiplied by alpha) composited over the pane's grey as the reader composites them: the same
+// pixels, or a refusal with its reason, or a difference explained below.
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/picture_files.h"
 
@@ -116,7 +116,7 @@ struct Result {
 Result Compare(const fs::path& file, const fs::path& out, const fs::path& rgba) {
     Result r;
     r.name = fs::relative(file, kCorpus + "/tiff").string();
-    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string()});
+    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string(), "--as-stored"});
     if (r.dump.status == 0) {
         std::ifstream in(out, std::ios::binary);
         r.ours = e2e::ParsePpm({std::istreambuf_iterator<char>(in), {}});

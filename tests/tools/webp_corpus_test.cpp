@@ -1,7 +1,7 @@
-// Every WebP of the picture corpus through ruvimo-dump, against dwebp's RGBA reading of it
-// composited over the pane's grey; an animation, which dwebp does not decode, against the
-// corpus's rendering of its first frame. Each file's outcome is asserted: exact unless the
-// table below says otherwise, with the reason.
+// Every WebP of the picture corpus through ruvimo-dump as stored (no orientation applied, no
+// profile converted), against dwebp's RGBA reading of it composited over the pane's grey; an
+// animation, which dwebp does not decode, against the corpus's rendering of its first frame. Each
+// file's outcome is asserted: exact unless the table below says otherwise, with the reason.
 #include "decode/library_rows.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/picture_files.h"
@@ -105,7 +105,7 @@ struct Result {
 Result Compare(const fs::path& webp, const fs::path& out) {
     Result r;
     r.name = fs::relative(webp, kCorpus + "/webp").string();
-    r.dump = e2e::Run({RUVIMO_DUMP, webp.string(), out.string()});
+    r.dump = e2e::Run({RUVIMO_DUMP, webp.string(), out.string(), "--as-stored"});
     if (r.dump.status == 0) {
         std::ifstream in(out, std::ios::binary);
         r.ours = e2e::ParsePpm({std::istreambuf_iterator<char>(in), {}});
