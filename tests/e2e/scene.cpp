@@ -78,11 +78,17 @@ std::string Scene::AddDrive(char letter) {
     return folder;
 }
 
+void Scene::SetProgramVariable(const std::string& name, const std::string& value) {
+    programVariables.emplace_back(name, value);
+}
+
 void Scene::Start(const std::string& binary) {
     ASSERT_NE(display.Connection(), nullptr) << display.Error();
-    program = std::make_unique<ChildProcess>(
-        std::vector<std::string>{binary}, ProgramEnvironment(sandbox, display.Name(), addedDrives),
-        sandbox.Root() + "/program.log");
+    Environment env = ProgramEnvironment(sandbox, display.Name(), addedDrives);
+    for (const auto& [name, value] : programVariables)
+        SetVariable(env, name, value);
+    program = std::make_unique<ChildProcess>(std::vector<std::string>{binary}, env,
+                                             sandbox.Root() + "/program.log");
     ASSERT_TRUE(program->Started()) << "cannot start " << binary;
     PollUntil([this] {
         const std::vector<XWindow> windows = MappedTopLevels(display.Connection(), program->Pid());

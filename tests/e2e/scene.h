@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -39,6 +41,10 @@ bool PollUntil(Condition condition, std::chrono::milliseconds timeout = kPatienc
 
 class Scene : public testing::Test {
   protected:
+    Scene() = default;
+    // A scene on a virtual screen of this size.
+    Scene(int screenWidth, int screenHeight) : display(screenWidth, screenHeight) {}
+
     // A file in drive c: (the sandbox's home folder), with its last change at a fixed time
     // when one is given (seconds since 1970).
     void MakeFile(const std::string& name, const std::string& bytes, std::time_t changed = 0);
@@ -50,6 +56,8 @@ class Scene : public testing::Test {
 
     // Starts the program and waits until its main window is mapped and has the focus.
     void Start(const std::string& binary = RUVIMO_PROGRAM);
+    // Sets an environment variable for the programs started afterwards.
+    void SetProgramVariable(const std::string& name, const std::string& value);
     void TearDown() override;
 
     // The main window's client area, in root coordinates.
@@ -92,6 +100,7 @@ class Scene : public testing::Test {
 
   private:
     std::string addedDrives; // ";d=/host/folder" entries after the sandbox's drive map
+    std::vector<std::pair<std::string, std::string>> programVariables; // set over the program's
 };
 
 // Sets a host file's last change (seconds since 1970); 0 leaves it as it is.
