@@ -15,7 +15,7 @@ int Limited(int delta, int scroll, int maxScroll) {
 }
 
 void CopyStrip(int x, int y, int width, int height, int sourceX, int sourceY) {
-    BitBlt(ViewContext(), x, y, width, height, SurfaceContext(), sourceX, sourceY, SRCCOPY);
+    BitBlt(PictureContext(), x, y, width, height, SurfaceContext(), sourceX, sourceY, SRCCOPY);
 }
 
 // Refills from the surface the strips that scrolling by (-dx, -dy) uncovered.
@@ -35,9 +35,12 @@ void RefillStrips(int dx, int dy) {
 
 } // namespace
 
+// The picture moves in screen pixels, as far as the mouse moved over them.
 void PanPicture(int x, int y) {
-    int dx = View.DragAnchor.x - x;
-    int dy = View.DragAnchor.y - y;
+    const POINT from = PicturePoint(View.DragAnchor);
+    const POINT to = PicturePoint(POINT{x, y});
+    int dx = from.x - to.x;
+    int dy = from.y - to.y;
     View.DragAnchor = POINT{x, y};
     dx = Limited(dx, Place.scrollX, Place.maxScrollX);
     dy = Limited(dy, Place.scrollY, Place.maxScrollY);
@@ -45,6 +48,6 @@ void PanPicture(int x, int y) {
     Place.scrollY += dy;
     const RECT picture = {Place.originX, Place.originY, Place.originX + Place.visibleWidth,
                           Place.originY + Place.visibleHeight};
-    ScrollDC(ViewContext(), -dx, -dy, &picture, nullptr, nullptr, nullptr);
+    ScrollDC(PictureContext(), -dx, -dy, &picture, nullptr, nullptr, nullptr);
     RefillStrips(dx, dy);
 }

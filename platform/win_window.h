@@ -308,6 +308,14 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd); // NULL: a DC of the screen, for its capabilities
 int ReleaseDC(HWND hwnd, HDC hdc);
 
+// Density. Window coordinates are logical pixels; on a screen scaled by the desktop a window's
+// client area holds more device pixels, which text and drawing use. GetDpiForWindow: 96 at
+// a scale factor of 1, 192 at 2. A device pixel DC draws in the client area's own pixels
+// (for pictures shown one picture pixel per screen pixel); ReleaseDC frees it.
+UINT GetDpiForWindow(HWND hwnd);
+BOOL LogicalToPhysicalPointForPerMonitorDPI(HWND hwnd, POINT* point);
+HDC GetDevicePixelDC(HWND hwnd);
+
 // Scroll bars (SB_VERT / SB_HORZ of a window with WS_VSCROLL / WS_HSCROLL, or SB_CTL).
 BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw); // returns the previous position

@@ -44,6 +44,10 @@ void SyncScrollBar(Window& w, int bar);
 // Gives the Qt keyboard focus to w (activating its top-level window).
 void Focus(Window& w);
 
+// The density of the screen w shows on, in dots per logical inch: 96 at a scale factor of 1,
+// 192 at 2.
+int Dpi(const Window& w);
+
 // Size of the primary screen.
 void ScreenSize(int* width, int* height);
 

@@ -27,8 +27,11 @@ void PaintSlide(HWND hwnd) {
     FillRect(dc, &View.PaneRect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     PlacePicture(View.PaneRect);
     HPALETTE replaced = SelectSlidePalette(dc);
-    BitBlt(dc, Place.originX, Place.originY, Surface.header.biWidth, Surface.header.biHeight,
+    // One picture pixel per screen pixel, as in the view pane.
+    HDC pixels = GetDevicePixelDC(hwnd);
+    BitBlt(pixels, Place.originX, Place.originY, Surface.header.biWidth, Surface.header.biHeight,
            SurfaceContext(), Place.scrollX, Place.scrollY, SRCCOPY);
+    ReleaseDC(hwnd, pixels);
     if (replaced)
         SelectPalette(dc, replaced, FALSE);
     EndPaint(hwnd, &ps);

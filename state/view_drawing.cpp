@@ -7,7 +7,9 @@ namespace {
 constexpr int kThumbSide = 48;
 
 struct ViewDrawing {
+    HWND view = nullptr;
     HDC viewContext = nullptr;
+    HDC pictureContext = nullptr;
     HFONT captionFont = nullptr;
     HGDIOBJ firstFont = nullptr;
     HDC surfaceContext = nullptr;
@@ -21,7 +23,9 @@ ViewDrawing Drawing;
 } // namespace
 
 void CreateViewDrawing(HWND view) {
+    Drawing.view = view;
     Drawing.viewContext = GetDC(view);
+    Drawing.pictureContext = GetDevicePixelDC(view);
     Drawing.captionFont = CreatePaneFont();
     Drawing.firstFont = SelectObject(Drawing.viewContext, Drawing.captionFont);
     Drawing.surfaceContext = CreateCompatibleDC(Drawing.viewContext);
@@ -41,12 +45,20 @@ void ReleaseViewDrawing(HWND view) {
     DeleteObject(Drawing.thumbBitmap);
     DeleteDC(Drawing.thumbWork);
     DeleteDC(Drawing.surfaceContext);
+    ReleaseDC(view, Drawing.pictureContext);
     ReleaseDC(view, Drawing.viewContext);
     Drawing = ViewDrawing{};
 }
 
 HDC ViewContext() {
     return Drawing.viewContext;
+}
+HDC PictureContext() {
+    return Drawing.pictureContext;
+}
+POINT PicturePoint(POINT logical) {
+    LogicalToPhysicalPointForPerMonitorDPI(Drawing.view, &logical);
+    return logical;
 }
 HDC SurfaceContext() {
     return Drawing.surfaceContext;

@@ -7,14 +7,14 @@
 
 namespace {
 
-void Fill(const RECT& rect, int stockBrush) {
-    FillRect(ViewContext(), &rect, static_cast<HBRUSH>(GetStockObject(stockBrush)));
+void Fill(HDC dc, const RECT& rect, int stockBrush) {
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(stockBrush)));
 }
 
 } // namespace
 
 void CopyRows(std::int32_t firstRow, std::int32_t rowCount) {
-    BitBlt(ViewContext(), Place.originX, Place.originY + firstRow - Place.scrollY,
+    BitBlt(PictureContext(), Place.originX, Place.originY + firstRow - Place.scrollY,
            Place.visibleWidth, rowCount, SurfaceContext(), Place.scrollX, firstRow, SRCCOPY);
 }
 
@@ -26,10 +26,13 @@ void PaintFrame() {
     const LONG top = Place.originY;
     const LONG right = left + Place.visibleWidth;
     const LONG bottom = top + Place.visibleHeight;
-    Fill({left + 1, top + 1, right + 1, bottom + 1}, WHITE_BRUSH);
-    Fill({left - 1, top - 1, right, bottom}, BLACK_BRUSH);
+    // The frame is a pane pixel wide, however many screen pixels that takes.
+    const LONG line = PicturePoint(POINT{1, 1}).x;
+    HDC dc = PictureContext();
+    Fill(dc, {left + line, top + line, right + line, bottom + line}, WHITE_BRUSH);
+    Fill(dc, {left - line, top - line, right, bottom}, BLACK_BRUSH);
 }
 
 void PaintEmptyPane() {
-    Fill(View.PaneRect, LTGRAY_BRUSH);
+    Fill(ViewContext(), View.PaneRect, LTGRAY_BRUSH);
 }

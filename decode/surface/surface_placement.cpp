@@ -1,6 +1,7 @@
 #include "decode/surface/surface_placement.h"
 
 #include "decode/surface/display_surface.h"
+#include "state/view_drawing.h"
 
 #include <algorithm>
 
@@ -24,8 +25,9 @@ void PlaceAxis(std::int32_t picture, std::int32_t pane, std::int32_t* origin, st
 void PlacePicture(const RECT& rect) {
     Place.scrollX = 0;
     Place.scrollY = 0;
-    PlaceAxis(Surface.header.biWidth, rect.right, &Place.originX, &Place.visibleWidth,
+    const POINT pane = PicturePoint(POINT{rect.right, rect.bottom});
+    PlaceAxis(Surface.header.biWidth, pane.x, &Place.originX, &Place.visibleWidth,
               &Place.maxScrollX);
-    PlaceAxis(Surface.header.biHeight, rect.bottom, &Place.originY, &Place.visibleHeight,
+    PlaceAxis(Surface.header.biHeight, pane.y, &Place.originY, &Place.visibleHeight,
               &Place.maxScrollY);
 }

@@ -1,21 +1,20 @@
 // Block copies between device contexts.
-#include "platform/gdi/gdi_copy.h"
+#include "platform/gdi/gdi_scaled_copy.h"
 #include "platform/gdi/gdi_surface.h"
 
+// Between surfaces of different densities the copy is scaled to the nearest pixel, so that
+// icons and bitmaps stay sharp-edged on a dense screen.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
     using namespace platform::gdi;
     Target to, from;
     if (rop != SRCCOPY || !TargetOf(dest, &to) || !TargetOf(src, &from))
         return FALSE;
-    CopyBlock block{};
+    RECT changed{};
     {
         TargetLock lock(to, from);
-        const Surface d = to.Describe();
-        const Surface s = from.Describe();
-        if (!ClipCopy(Bounds(s), srcX, srcY, Bounds(d), x, y, width, height, &block))
-            return TRUE;
-        CopyPixels(s, d, block);
+        changed = CopyScaled(from.Describe(), Block{srcX, srcY, width, height}, to.Describe(),
+                             Block{x, y, width, height}, false);
     }
-    to.Changed(RECT{block.dx, block.dy, block.dx + block.width, block.dy + block.height});
+    to.Changed(changed);
     return TRUE;
 }

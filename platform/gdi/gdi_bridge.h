@@ -12,8 +12,9 @@
 namespace platform {
 
 // A device context drawing into hwnd's client store (for a null hwnd the screen's, which
-// describes the display but has no pixels); FreeWindowDC releases it.
-HDC NewWindowDC(HWND hwnd);
+// describes the display but has no pixels), in logical pixels or in the store's own device
+// pixels; FreeWindowDC releases it.
+HDC NewWindowDC(HWND hwnd, bool devicePixels = false);
 void FreeWindowDC(HDC hdc);
 
 struct FontDescription {

@@ -61,9 +61,10 @@ namespace platform {
 
 // Without a window this is the screen's DC: it describes the display (for compatible bitmaps
 // and device capabilities) but has no pixels to draw into.
-HDC NewWindowDC(HWND hwnd) {
+HDC NewWindowDC(HWND hwnd, bool devicePixels) {
     auto dc = gdi::NewDc();
     dc->windowDc = true;
+    dc->devicePixels = devicePixels;
     if (hwnd) {
         dc->store = WindowStore(hwnd);
         if (!dc->store)

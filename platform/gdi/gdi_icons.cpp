@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdi_blend.h"
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/gdi_density.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/gdi_surface.h"
 #include "platform/tables/resource_registry.h"
@@ -32,6 +33,29 @@ HICON MakeApplicationIcon() {
     HICON icon = CreateIconFromPixels(kSide, kSide, pixels.data());
     gdi::Icons().Get(FromHandle(icon))->shared = true;
     return icon;
+}
+
+// Blends the icon over the device pixels of area (clipped to s), each taking the icon pixel
+// nearest to it: the icon as it is at 96 dpi, scaled on a dense surface.
+RECT BlendIcon(const gdi::Surface& s, const gdi::Icon& icon, const gdi::Area& area) {
+    RECT clipped{};
+    if (!gdi::ClipArea(s, area, &clipped))
+        return clipped;
+    const long long areaWidth = area.right - area.left;
+    const long long areaHeight = area.bottom - area.top;
+    gdi::RowWriter writer(s);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(clipped.right - clipped.left));
+    std::vector<std::uint32_t> scratch;
+    for (int ty = clipped.top; ty < clipped.bottom; ++ty) {
+        const long long iy = (ty - area.top) * icon.height / areaHeight;
+        const std::uint32_t* src = icon.argb.data() + static_cast<std::size_t>(iy) * icon.width;
+        for (int tx = clipped.left; tx < clipped.right; ++tx)
+            row[static_cast<std::size_t>(tx - clipped.left)] =
+                src[(tx - area.left) * icon.width / areaWidth];
+        gdi::BlendRow(s, writer, clipped.left, ty, clipped.right - clipped.left, row.data(),
+                      scratch);
+    }
+    return clipped;
 }
 
 } // namespace
@@ -90,22 +114,15 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
     Target target;
     if (!object || !TargetOf(hdc, &target))
         return FALSE;
-    RECT clipped{};
+    RECT changed{};
     {
         TargetLock lock(target);
         const Surface s = target.Describe();
-        const long long left = x, top = y;
-        if (!ClipToSurface(s, left, top, left + object->width, top + object->height, &clipped))
-            return TRUE;
-        RowWriter writer(s);
-        std::vector<std::uint32_t> scratch;
-        for (int ty = clipped.top; ty < clipped.bottom; ++ty) {
-            const std::uint32_t* src = object->argb.data() +
-                                       static_cast<std::size_t>(ty - y) * object->width +
-                                       (clipped.left - x);
-            BlendRow(s, writer, clipped.left, ty, clipped.right - clipped.left, src, scratch);
-        }
+        changed =
+            platform::BlendIcon(s, *object,
+                                DeviceArea(s.dpi, x, y, static_cast<long long>(x) + object->width,
+                                           static_cast<long long>(y) + object->height));
     }
-    target.Changed(clipped);
+    target.Changed(changed);
     return TRUE;
 }

@@ -1,4 +1,5 @@
 // One-pixel lines with the selected pen.
+#include "platform/gdi/gdi_density.h"
 #include "platform/gdi/gdi_pixels.h"
 #include "platform/gdi/gdi_surface.h"
 
@@ -36,6 +37,23 @@ bool StartLine(HDC hdc, int x, int y, LineJob* job) {
     return true;
 }
 
+// Paints the device pixels of the logical pixel (x, y), a pen's width on a dense surface, and
+// adds them to bounds.
+void Plot(const Surface& s, RowWriter& writer, long long x, long long y, std::uint32_t rgb,
+          RECT* bounds) {
+    RECT pixel{};
+    if (!ClipArea(s, DeviceArea(s.dpi, x, y, x + 1, y + 1), &pixel))
+        return;
+    for (int row = pixel.top; row < pixel.bottom; ++row)
+        writer.Fill(pixel.left, row, pixel.right - pixel.left, rgb);
+    if (bounds->left >= bounds->right) {
+        *bounds = pixel;
+        return;
+    }
+    *bounds = RECT{std::min(bounds->left, pixel.left), std::min(bounds->top, pixel.top),
+                   std::max(bounds->right, pixel.right), std::max(bounds->bottom, pixel.bottom)};
+}
+
 // Walks the major axis only where it lies inside the surface, so that the work is bounded by
 // the surface size whatever the end points. Each step's minor coordinate is rounded from the
 // exact line, which gives the pixels of the classic integer algorithm.
@@ -48,8 +66,8 @@ RECT DrawLine(const Surface& s, const LineJob& job) {
     const long long minor0 = xMajor ? job.y0 : job.x0;
     const long long majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const long long minorDelta = xMajor ? dy : dx;
-    const long long majorLimit = xMajor ? s.width : s.height;
-    const long long minorLimit = xMajor ? s.height : s.width;
+    const long long majorLimit = xMajor ? LogicalWidth(s) : LogicalHeight(s);
+    const long long minorLimit = xMajor ? LogicalHeight(s) : LogicalWidth(s);
     // Steps t with major0 + majorDir * t in [0, majorLimit), t in [0, steps).
     long long tLow = majorDir > 0 ? -major0 : major0 - (majorLimit - 1);
     long long tHigh = majorDir > 0 ? majorLimit - major0 : major0 + 1;
@@ -58,23 +76,14 @@ RECT DrawLine(const Surface& s, const LineJob& job) {
     RowWriter writer(s);
     const std::uint32_t rgb = ColorToRgb(job.color);
     RECT bounds{0, 0, 0, 0};
-    bool any = false;
     for (long long t = tLow; t < tHigh; ++t) {
         const Wide numerator = Wide{2} * t * std::llabs(minorDelta) + steps;
         const auto offset = static_cast<long long>(numerator / (Wide{2} * steps));
         const long long minor = minor0 + (minorDelta < 0 ? -offset : offset);
         if (minor < 0 || minor >= minorLimit)
             continue;
-        const int major = static_cast<int>(major0 + majorDir * t);
-        const int px = xMajor ? major : static_cast<int>(minor);
-        const int py = xMajor ? static_cast<int>(minor) : major;
-        writer.Fill(px, py, 1, rgb);
-        if (!any) {
-            bounds = RECT{px, py, px + 1, py + 1};
-            any = true;
-        }
-        bounds = RECT{std::min<LONG>(bounds.left, px), std::min<LONG>(bounds.top, py),
-                      std::max<LONG>(bounds.right, px + 1), std::max<LONG>(bounds.bottom, py + 1)};
+        const long long major = major0 + majorDir * t;
+        Plot(s, writer, xMajor ? major : minor, xMajor ? minor : major, rgb, &bounds);
     }
     return bounds;
 }

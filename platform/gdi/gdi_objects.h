@@ -77,6 +77,7 @@ struct Dc {
     bool windowDc = false;             // from NewWindowDC (the screen's when no window)
     HWND window = nullptr;             // window DCs
     std::shared_ptr<PixelStore> store; // window DCs
+    bool devicePixels = false;         // window DCs drawing in the store's own pixels
     Selection<Bitmap> bitmap;          // memory DCs
     Selection<Brush> brush;
     Selection<Pen> pen;

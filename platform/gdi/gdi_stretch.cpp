@@ -1,5 +1,5 @@
 // Stretching copies between device contexts.
-#include "platform/gdi/gdi_resample.h"
+#include "platform/gdi/gdi_scaled_copy.h"
 #include "platform/gdi/gdi_surface.h"
 
 namespace {
@@ -32,12 +32,8 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX
     RECT changed{};
     {
         TargetLock lock(to, from);
-        const Surface d = to.Describe();
-        const Surface s = from.Describe();
-        Resample(s, Block{srcX, srcY, srcWidth, srcHeight}, d, Block{x, y, width, height},
-                 mode == HALFTONE);
-        ClipToSurface(d, x, y, static_cast<long long>(x) + width,
-                      static_cast<long long>(y) + height, &changed);
+        changed = CopyScaled(from.Describe(), Block{srcX, srcY, srcWidth, srcHeight}, to.Describe(),
+                             Block{x, y, width, height}, mode == HALFTONE);
     }
     to.Changed(changed);
     return TRUE;

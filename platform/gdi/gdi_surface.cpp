@@ -8,7 +8,7 @@ namespace platform::gdi {
 
 namespace {
 
-Surface DescribeStore(PixelStore& store, const SystemPaletteState* palette) {
+Surface DescribeStore(PixelStore& store, const SystemPaletteState* palette, bool devicePixels) {
     Surface s;
     const int bpp = store.bitsPerPixel;
     if ((bpp != 32 && bpp != 8) || store.width <= 0 || store.height <= 0)
@@ -22,6 +22,7 @@ Surface DescribeStore(PixelStore& store, const SystemPaletteState* palette) {
     s.width = store.width;
     s.height = store.height;
     s.bitsPerPixel = bpp;
+    s.dpi = devicePixels ? kLogicalDpi : store.dpi;
     if (bpp == 8) {
         s.colors = palette->colors.data();
         s.colorCount = 256;
@@ -57,7 +58,7 @@ Surface DescribeBitmap(const Bitmap& b, const SystemPaletteState* palette) {
 
 Surface Target::Describe() const {
     if (store)
-        return DescribeStore(*store, palette.get());
+        return DescribeStore(*store, palette.get(), devicePixels);
     return DescribeBitmap(*bitmap, palette.get());
 }
 
@@ -71,6 +72,7 @@ bool TargetOf(const Dc& dc, Target* out) {
     if (dc.store) {
         out->window = dc.window;
         out->store = dc.store;
+        out->devicePixels = dc.devicePixels;
     } else if (dc.bitmap.object) {
         out->bitmap = dc.bitmap.object;
     } else {

@@ -23,6 +23,7 @@ struct Surface {
     const bool* usable = nullptr; // entries colour matching may pick; null: all
     bool bitfields = false;       // 16 and 32 bits: masks below instead of the plain layout
     DWORD masks[3] = {0, 0, 0};   // red, green, blue
+    int dpi = kLogicalDpi;        // device pixels of the drawing coordinates, per 96
 
     std::uint8_t* Row(int y) const { return top + static_cast<std::ptrdiff_t>(y) * pitch; }
 };
@@ -32,6 +33,7 @@ struct Target {
     std::shared_ptr<PixelStore> store;
     std::shared_ptr<Bitmap> bitmap;
     std::shared_ptr<const SystemPaletteState> palette;
+    bool devicePixels = false; // coordinates are the store's own pixels
 
     std::mutex& Mutex() const { return store ? store->lock : bitmap->lock; }
     // Call with Mutex() held; an inconsistent store describes as empty.

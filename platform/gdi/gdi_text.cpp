@@ -1,5 +1,6 @@
 // Fonts and text output.
 #include "platform/gdi/gdi_blend.h"
+#include "platform/gdi/gdi_density.h"
 #include "platform/gdi/gdi_fonts.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/gdi_surface.h"
@@ -58,17 +59,41 @@ RECT Union(const RECT& a, const RECT& b) {
                 std::max(a.bottom, b.bottom)};
 }
 
-RECT DrawMask(const Surface& s, const TextMask& mask, const TextState& state, int x, int y) {
+// Where text goes on a surface: its origin and its cell (the opaque background), in device
+// pixels.
+struct Placing {
+    long long x = 0;
+    long long y = 0;
+    Area cell{};
+};
+
+int DpiOf(const Target& target) {
+    TargetLock lock(target);
+    return target.Describe().dpi;
+}
+
+// At 96 dpi the mask's own cell; at another density the cell measured in logical pixels, so
+// that backgrounds drawn at any density cover the same logical cells.
+Placing PlaceText(const TextState& state, std::string_view text, const TextMask& mask, int x, int y,
+                  int dpi) {
+    int width = mask.cellWidth, height = mask.cellHeight;
+    if (dpi != kLogicalDpi)
+        platform::MeasureText(state.font, text, &width, &height);
+    return Placing{ToDevice(x, dpi), ToDevice(y, dpi),
+                   DeviceArea(dpi, x, y, static_cast<long long>(x) + width,
+                              static_cast<long long>(y) + height)};
+}
+
+RECT DrawMask(const Surface& s, const TextMask& mask, const TextState& state, const Placing& at) {
     RowWriter writer(s);
     RECT cell{};
-    if (state.opaque && ClipToSurface(s, x, y, static_cast<long long>(x) + mask.cellWidth,
-                                      static_cast<long long>(y) + mask.cellHeight, &cell))
+    const long long x = at.x, y = at.y;
+    if (state.opaque && ClipArea(s, at.cell, &cell))
         for (int row = cell.top; row < cell.bottom; ++row)
             writer.Fill(cell.left, row, cell.right - cell.left, ColorToRgb(state.bkColor));
-    const long long left = static_cast<long long>(x) - mask.originX;
+    const long long left = x - mask.originX;
     RECT ink{};
-    if (!ClipToSurface(s, left, y, left + mask.width, static_cast<long long>(y) + mask.height,
-                       &ink))
+    if (!ClipToSurface(s, left, y, left + mask.width, y + mask.height, &ink))
         return cell;
     const int count = ink.right - ink.left;
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(count));
@@ -130,11 +155,19 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
     if (!ReadTextState(hdc, &state) || !TargetOf(hdc, &target) || length < 0 ||
         (length > 0 && !text))
         return FALSE;
-    const platform::TextMask mask = platform::RenderText(state.font, TextOf(text, length));
+    const int dpi = DpiOf(target);
+    const std::string_view shown = TextOf(text, length);
+    platform::FontDescription font = state.font;
+    font.pixelHeight = static_cast<int>(ToDevice(font.pixelHeight, dpi));
+    const platform::TextMask mask = platform::RenderText(font, shown);
+    const Placing at = PlaceText(state, shown, mask, x, y, dpi);
     RECT changed{};
     {
         TargetLock lock(target);
-        changed = DrawMask(target.Describe(), mask, state, x, y);
+        const Surface s = target.Describe();
+        // A store made anew at another density meanwhile is repainted whole anyway.
+        if (s.dpi == dpi)
+            changed = DrawMask(s, mask, state, at);
     }
     target.Changed(changed);
     return TRUE;

@@ -1,7 +1,9 @@
-// Presenting stores: GDI reports changed rectangles from any thread; they are merged per
-// window and handed to the interface thread as one queued call, which asks Qt to repaint
-// that part of the client widget. The paint copies just that part out under the store lock.
+// Presenting stores: GDI reports changed rectangles (in the store's device pixels) from any
+// thread; they are merged per window and handed to the interface thread as one queued call,
+// which asks Qt to repaint the logical part of the client widget that covers them. The paint
+// copies just that part out under the store lock, at the store's density.
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/gdi_density.h"
 #include "platform/qt/qt_window.h"
 #include "platform/window_backend.h"
 
@@ -18,6 +20,21 @@ namespace {
 // Lives on the interface thread; queued calls to it run there.
 std::atomic<QObject*> presenter{nullptr};
 
+int StoreDpi(PixelStore& s) {
+    std::lock_guard<std::mutex> g(s.lock);
+    return s.dpi;
+}
+
+// The store's device pixels under the logical rectangle r, and the density they are at.
+QRect DeviceRect(PixelStore& s, const QRect& r, int* dpi) {
+    *dpi = StoreDpi(s);
+    const auto left = static_cast<int>(gdi::ToDevice(r.left(), *dpi));
+    const auto top = static_cast<int>(gdi::ToDevice(r.top(), *dpi));
+    const auto right = static_cast<int>(gdi::ToDevice(r.right() + 1LL, *dpi));
+    const auto bottom = static_cast<int>(gdi::ToDevice(r.bottom() + 1LL, *dpi));
+    return QRect(left, top, right - left, bottom - top);
+}
+
 void PresentNow(HWND hwnd) {
     auto w = LookupWindow(hwnd);
     if (!w)
@@ -28,8 +45,11 @@ void PresentNow(HWND hwnd) {
         r = w->presentRect;
         w->presentPending = false;
     }
-    if (w->backend && w->backend->client)
-        w->backend->client->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    if (!w->backend || !w->backend->client || !w->store)
+        return;
+    const RECT logical = gdi::LogicalCover(r, StoreDpi(*w->store));
+    w->backend->client->update(QRect(logical.left, logical.top, logical.right - logical.left,
+                                     logical.bottom - logical.top));
 }
 
 // The part `area` of the store as an image; pixels beyond the store are white.
@@ -65,8 +85,12 @@ void PresentStore(ClientArea* area, QPaintEvent* e) {
         p.fillRect(e->rect(), Qt::white);
         return;
     }
-    QRect r = e->rect();
-    p.drawImage(r.topLeft(), CopyOut(*w->store, r));
+    int dpi = kLogicalDpi;
+    const QRect device = DeviceRect(*w->store, e->rect(), &dpi);
+    QImage image = CopyOut(*w->store, device);
+    const double ratio = static_cast<double>(dpi) / kLogicalDpi;
+    image.setDevicePixelRatio(ratio);
+    p.drawImage(QPointF(device.left() / ratio, device.top() / ratio), image);
 }
 
 void StartPresenting() {

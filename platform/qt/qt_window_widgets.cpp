@@ -3,6 +3,7 @@
 #include "platform/messages/message_queue.h"
 #include "platform/window/window_focus.h"
 #include "platform/window/window_geometry.h"
+#include "platform/window/window_store.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -35,6 +36,10 @@ bool ClientArea::event(QEvent* e) {
         e->accept();
         return true;
     }
+    // Moved to a screen of another scale factor: the store follows its density.
+    if (e->type() == QEvent::ScreenChangeInternal)
+        if (auto w = LookupWindow(hwnd_))
+            RefreshDensity(*w);
     return QWidget::event(e);
 }
 

@@ -1,5 +1,5 @@
 // InvalidateRect, ValidateRect, GetUpdateRect, UpdateWindow, BeginPaint/EndPaint and
-// GetDC/ReleaseDC. The update region is kept as its bounding rectangle.
+// GetDC/GetDevicePixelDC/ReleaseDC. The update region is kept as its bounding rectangle.
 #include "platform/window/window_paint.h"
 
 #include "platform/gdi/gdi_bridge.h"
@@ -62,8 +62,8 @@ class ErasingScope {
     Window& w_;
 };
 
-HDC TrackedDC(Window& w) {
-    HDC hdc = NewWindowDC(w.self);
+HDC TrackedDC(Window& w, bool devicePixels = false) {
+    HDC hdc = NewWindowDC(w.self, devicePixels);
     if (hdc) {
         std::lock_guard<std::mutex> g(w.dcLock);
         w.dcs.push_back(hdc);
@@ -225,6 +225,11 @@ HDC GetDC(HWND hwnd) {
     if (!w)
         return nullptr;
     return w->ownDC ? w->ownDC : TrackedDC(*w);
+}
+
+HDC GetDevicePixelDC(HWND hwnd) {
+    auto w = LookupWindow(hwnd);
+    return w ? TrackedDC(*w, true) : nullptr;
 }
 
 int ReleaseDC(HWND hwnd, HDC hdc) {

@@ -1,7 +1,10 @@
 #include "platform/window/window_store.h"
 
 #include "platform/gdi/gdi_bridge.h"
+#include "platform/gdi/gdi_density.h"
 #include "platform/window/window_background.h"
+#include "platform/window/window_paint.h"
+#include "platform/window_backend.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,17 +35,19 @@ void SizeStore(Window& w) {
         w.store->bitsPerPixel = DisplayBits() == 8 ? 8 : 32;
     }
     PixelStore& s = *w.store;
-    int width = w.clientWidth;
-    int height = w.clientHeight;
+    const int dpi = backend::Dpi(w);
+    const auto width = static_cast<int>(gdi::ToDevice(w.clientWidth, dpi));
+    const auto height = static_cast<int>(gdi::ToDevice(w.clientHeight, dpi));
     std::uint32_t fill = BackgroundPixel(*w.cls, s.bitsPerPixel);
 
     std::lock_guard<std::mutex> g(s.lock);
-    if (width == s.width && height == s.height)
+    if (width == s.width && height == s.height && dpi == s.dpi)
         return;
     std::size_t stride = StrideFor(width, s.bitsPerPixel);
     std::vector<std::uint8_t> pixels(stride * static_cast<std::size_t>(height));
-    int keepWidth = std::min(width, s.width);
-    int keepHeight = std::min(height, s.height);
+    // Pixels of another density would show at the wrong size: the window repaints them.
+    int keepWidth = dpi == s.dpi ? std::min(width, s.width) : 0;
+    int keepHeight = dpi == s.dpi ? std::min(height, s.height) : 0;
     std::size_t keepBytes = static_cast<std::size_t>(keepWidth) * (s.bitsPerPixel / 8);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = pixels.data() + stride * static_cast<std::size_t>(y);
@@ -56,7 +61,22 @@ void SizeStore(Window& w) {
     s.pixels = std::move(pixels);
     s.width = width;
     s.height = height;
+    s.dpi = dpi;
     s.stride = stride;
+}
+
+void RefreshDensity(Window& w) {
+    if (!w.store)
+        return;
+    int dpi = kLogicalDpi;
+    {
+        std::lock_guard<std::mutex> g(w.store->lock);
+        dpi = w.store->dpi;
+    }
+    if (backend::Dpi(w) == dpi)
+        return;
+    SizeStore(w);
+    AddUpdate(w, nullptr, false);
 }
 
 } // namespace platform

@@ -80,7 +80,14 @@ std::string Scene::AddDrive(char letter) {
 }
 
 Environment Scene::ProgramEnvironment() const {
-    return XEnvironment(e2e::ProgramEnvironment(sandbox, addedDrives), display.Name());
+    Environment env = XEnvironment(e2e::ProgramEnvironment(sandbox, addedDrives), display.Name());
+    for (const auto& [name, value] : programVariables)
+        SetVariable(env, name, value);
+    return env;
+}
+
+void Scene::SetProgramVariable(const std::string& name, const std::string& value) {
+    programVariables.emplace_back(name, value);
 }
 
 void Scene::Start(const std::string& binary, const std::vector<std::string>& arguments) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -40,6 +41,10 @@ bool PollUntil(Condition condition, std::chrono::milliseconds timeout = kPatienc
 
 class Scene : public testing::Test {
   protected:
+    Scene() = default;
+    // A scene on a virtual screen of this size.
+    Scene(int screenWidth, int screenHeight) : display(screenWidth, screenHeight) {}
+
     // A file in drive c: (the sandbox's home folder), with its last change at a fixed time
     // when one is given (seconds since 1970).
     void MakeFile(const std::string& name, const std::string& bytes, std::time_t changed = 0);
@@ -58,6 +63,8 @@ class Scene : public testing::Test {
     void StartThrough(const std::vector<std::string>& launcher, const Environment& env);
     // The environment the program is started with.
     Environment ProgramEnvironment() const;
+    // Sets an environment variable for the programs started afterwards.
+    void SetProgramVariable(const std::string& name, const std::string& value);
     void TearDown() override;
 
     // The main window's client area, in root coordinates.
@@ -101,6 +108,7 @@ class Scene : public testing::Test {
   private:
     std::string addedDrives; // ";d=/host/folder" entries after the sandbox's drive map
     pid_t launchedPid = 0;   // the program a launcher started
+    std::vector<std::pair<std::string, std::string>> programVariables; // set over the program's
 };
 
 // The program's environment, without its display: every folder it may write (home, XDG
