@@ -12,6 +12,7 @@ constexpr const char* kSection = "Options";
 constexpr OptionRow kRows[] = {
     {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats,
      true},
+    {"SharedThumbs", "Share thumbnails with other programs", &Options::SharedThumbs, false},
 };
 
 } // namespace

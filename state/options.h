@@ -8,6 +8,7 @@
 
 struct Options {
     std::int32_t TodaysFormats = 1; // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
+    std::int32_t SharedThumbs = 1;  // thumbnail updates use and fill the desktop's shared cache
 };
 
 extern Options Opts;
