@@ -51,21 +51,6 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string PhotoName(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "photo%02d.jpg", i);
-    return name;
-}
-
-// Eight distinct photos, each copied eight times: the decoder's work is the same for all.
-void MakePhotos(const fs::path& folder) {
-    fs::create_directories(folder);
-    for (int i = 0; i < kDistinctPhotos; ++i)
-        WritePhoto((folder / PhotoName(i)).string(), kWidth, kHeight, static_cast<unsigned>(i));
-    for (int i = kDistinctPhotos; i < kPhotos; ++i)
-        fs::copy_file(folder / PhotoName(i % kDistinctPhotos), folder / PhotoName(i));
-}
-
 struct UpdateRun {
     double milliseconds;
     std::string file;
@@ -209,7 +194,7 @@ void BenchGrid(const fs::path& grid) {
 int main() {
     const fs::path root = fs::temp_directory_path() / "ruvimo-thumb-bench";
     fs::remove_all(root);
-    MakePhotos(root / "photos");
+    MakePhotoFolder(root / "photos", kPhotos, kDistinctPhotos, kWidth, kHeight);
     MakeGridFolder(root / "grid");
     HeadlessProgram program;
     if (!program.Start(root)) {

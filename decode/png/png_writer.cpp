@@ -39,6 +39,9 @@ std::vector<std::uint8_t> EncodePng(std::span<const std::uint8_t> rgba, std::uin
     header.bit_depth = 8;
     header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     std::vector<spng_text> chunks = TextChunks(text);
+    // The fastest compression: the files written are small, and written on the way of work
+    // the user waits for, where the default level costs more than reducing the picture.
+    spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, 1);
     if (spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1) != 0 || spng_set_ihdr(png, &header) != 0 ||
         (!chunks.empty() &&
          spng_set_text(png, chunks.data(), static_cast<std::uint32_t>(chunks.size())) != 0) ||
