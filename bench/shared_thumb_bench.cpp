@@ -27,14 +27,6 @@ namespace fs = std::filesystem;
 constexpr int kPhotos = 64, kDistinctPhotos = 8, kWidth = 6000, kHeight = 4000;
 constexpr int kRuns = 3, kRunsInTurn = 1;
 
-void PumpAll() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 std::size_t FilesIn(const fs::path& folder) {
     std::size_t files = 0;
     if (fs::exists(folder))
@@ -53,14 +45,14 @@ double TimeUpdates(int runs, bool share, bool emptyCache, const fs::path& cache)
         const Clock::time_point start = Clock::now();
         FullThumbUpdate();
         const double took = MillisecondsSince(start);
-        PumpAll();
+        HeadlessProgram::PumpAll();
         return took;
     });
 }
 
 void BenchSharing(const fs::path& cache) {
     EnterDirectoryFromTop("c:\\photos");
-    PumpAll();
+    HeadlessProgram::PumpAll();
     const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     ThumbWorkers = workers;
     const double off = TimeUpdates(kRuns, false, false, cache);
@@ -93,7 +85,7 @@ int main() {
         std::fprintf(stderr, "shared_thumb_bench: %s\n", program.Failure().c_str());
         return 1;
     }
-    PumpAll();
+    HeadlessProgram::PumpAll();
     BenchSharing(root / "cache" / "thumbnails");
     fs::remove_all(root);
     return 0;

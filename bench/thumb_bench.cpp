@@ -38,14 +38,6 @@ namespace fs = std::filesystem;
 constexpr int kPhotos = 64, kDistinctPhotos = 8, kWidth = 6000, kHeight = 4000;
 constexpr int kUpdateRuns = 3, kPaints = 20;
 
-void PumpAll() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -61,7 +53,7 @@ UpdateRun TimeFullUpdate(const fs::path& folder, int workers) {
     const Clock::time_point start = Clock::now();
     FullThumbUpdate();
     const double took = MillisecondsSince(start);
-    PumpAll();
+    HeadlessProgram::PumpAll();
     return {took, ReadAll(folder / kThumbFileName)};
 }
 
@@ -138,7 +130,7 @@ void Note(Best& best, const UpdateRun& run, const std::string& first) {
 // what the machine gives that many decodes at once.
 void BenchUpdates(const fs::path& photos) {
     EnterDirectoryFromTop("c:\\photos");
-    PumpAll();
+    HeadlessProgram::PumpAll();
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<int> counts = {std::min(cores, 8)};
     if (cores > 8)
@@ -172,7 +164,7 @@ void BenchUpdates(const fs::path& photos) {
 void BenchGrid(const fs::path& grid) {
     EnterDirectoryFromTop("c:\\grid");
     MoveWindow(Shell.MainWindow, 0, 0, 1280, 1024, TRUE);
-    PumpAll();
+    HeadlessProgram::PumpAll();
     RECT pane;
     GetClientRect(Shell.ViewPane, &pane);
     const double read = TimeFileRead(grid / kThumbFileName);
@@ -201,7 +193,7 @@ int main() {
         std::fprintf(stderr, "thumb_bench: %s\n", program.Failure().c_str());
         return 1;
     }
-    PumpAll();
+    HeadlessProgram::PumpAll();
     BenchUpdates(root / "photos");
     BenchGrid(root / "grid");
     fs::remove_all(root);

@@ -8,10 +8,10 @@
 #include <string_view>
 
 struct SharedThumbKey {
-    std::string uri;    // "file://" and the file's absolute host path, percent-encoded
-    std::string name;   // the cache's file name: the MD5 of uri in lower-case hex, ".png"
-    std::int64_t mtime; // seconds since 1970
-    std::uint64_t size; // bytes
+    std::string uri;        // "file://" and the file's absolute host path, percent-encoded
+    std::string name;       // the cache's file name: the MD5 of uri in lower-case hex, ".png"
+    std::int64_t mtime = 0; // seconds since 1970
+    std::uint64_t size = 0; // bytes
 };
 
 // The URI of an absolute host path: letters, digits and "-._~!$&'()*+,=:@/" as they are, every

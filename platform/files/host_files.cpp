@@ -48,20 +48,6 @@ bool IsFolder(const std::string& host) {
     return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The host path of path's folder, resolved, with the last name as written.
-bool HostPathInFolder(const char* path, std::string* host) {
-    ProgramPath program;
-    if (!ParseProgramPath(path, &program) || program.parts.empty())
-        return false;
-    const std::string name = program.parts.back();
-    program.parts.pop_back();
-    ResolvedPath folder;
-    if (!ResolveProgramPath(program, &folder) || !IsFolder(folder.host))
-        return false;
-    *host = folder.host + (folder.host.back() == '/' ? "" : "/") + name;
-    return true;
-}
-
 } // namespace
 
 bool MakePrivateFolders(const char* path) {
@@ -83,7 +69,7 @@ bool MakePrivateFolders(const char* path) {
 // The file is made unnamed where the file system can, and renamed into place only whole.
 bool WritePrivateFile(const char* path, std::span<const std::uint8_t> bytes) {
     std::string host;
-    if (!HostPathInFolder(path, &host))
+    if (!ExactHostPath(path, &host))
         return false;
     ReplacementFile file(host, 0600);
     const int fd = file.Descriptor();
