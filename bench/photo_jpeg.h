@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <jpeglib.h>
 #include <string>
 #include <vector>
@@ -32,4 +33,22 @@ inline void WritePhoto(const std::string& path, int width, int height, unsigned 
     std::FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
+}
+
+// "photo00.jpg", "photo01.jpg", ...
+inline std::string PhotoName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "photo%02d.jpg", i);
+    return name;
+}
+
+// count photos in folder, distinct of them each copied in turn: the decoder's work is the
+// same for all.
+inline void MakePhotoFolder(const std::filesystem::path& folder, int count, int distinct, int width,
+                            int height) {
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < distinct; ++i)
+        WritePhoto((folder / PhotoName(i)).string(), width, height, static_cast<unsigned>(i));
+    for (int i = distinct; i < count; ++i)
+        std::filesystem::copy_file(folder / PhotoName(i % distinct), folder / PhotoName(i));
 }

@@ -38,32 +38,9 @@ namespace fs = std::filesystem;
 constexpr int kPhotos = 64, kDistinctPhotos = 8, kWidth = 6000, kHeight = 4000;
 constexpr int kUpdateRuns = 3, kPaints = 20;
 
-void PumpAll() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string PhotoName(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "photo%02d.jpg", i);
-    return name;
-}
-
-// Eight distinct photos, each copied eight times: the decoder's work is the same for all.
-void MakePhotos(const fs::path& folder) {
-    fs::create_directories(folder);
-    for (int i = 0; i < kDistinctPhotos; ++i)
-        WritePhoto((folder / PhotoName(i)).string(), kWidth, kHeight, static_cast<unsigned>(i));
-    for (int i = kDistinctPhotos; i < kPhotos; ++i)
-        fs::copy_file(folder / PhotoName(i % kDistinctPhotos), folder / PhotoName(i));
 }
 
 struct UpdateRun {
@@ -76,7 +53,7 @@ UpdateRun TimeFullUpdate(const fs::path& folder, int workers) {
     const Clock::time_point start = Clock::now();
     FullThumbUpdate();
     const double took = MillisecondsSince(start);
-    PumpAll();
+    HeadlessProgram::PumpAll();
     return {took, ReadAll(folder / kThumbFileName)};
 }
 
@@ -153,7 +130,7 @@ void Note(Best& best, const UpdateRun& run, const std::string& first) {
 // what the machine gives that many decodes at once.
 void BenchUpdates(const fs::path& photos) {
     EnterDirectoryFromTop("c:\\photos");
-    PumpAll();
+    HeadlessProgram::PumpAll();
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<int> counts = {std::min(cores, 8)};
     if (cores > 8)
@@ -187,7 +164,7 @@ void BenchUpdates(const fs::path& photos) {
 void BenchGrid(const fs::path& grid) {
     EnterDirectoryFromTop("c:\\grid");
     MoveWindow(Shell.MainWindow, 0, 0, 1280, 1024, TRUE);
-    PumpAll();
+    HeadlessProgram::PumpAll();
     RECT pane;
     GetClientRect(Shell.ViewPane, &pane);
     const double read = TimeFileRead(grid / kThumbFileName);
@@ -209,14 +186,14 @@ void BenchGrid(const fs::path& grid) {
 int main() {
     const fs::path root = fs::temp_directory_path() / "ruvimo-thumb-bench";
     fs::remove_all(root);
-    MakePhotos(root / "photos");
+    MakePhotoFolder(root / "photos", kPhotos, kDistinctPhotos, kWidth, kHeight);
     MakeGridFolder(root / "grid");
     HeadlessProgram program;
     if (!program.Start(root)) {
         std::fprintf(stderr, "thumb_bench: %s\n", program.Failure().c_str());
         return 1;
     }
-    PumpAll();
+    HeadlessProgram::PumpAll();
     BenchUpdates(root / "photos");
     BenchGrid(root / "grid");
     fs::remove_all(root);

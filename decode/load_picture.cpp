@@ -16,13 +16,6 @@ namespace {
 // The picture of the last LoadDecodedPicture while it is held out of the surface.
 DecodedPicture held;
 
-// A file that cannot be opened counts as what the scan found it to be.
-std::int32_t IdentifyAfresh(FileEntry& entry) {
-    std::int32_t kind = SniffKind(entry.FoundName);
-    entry.Kind = kind == KindDirectory ? entry.EntryClass : kind;
-    return entry.Kind;
-}
-
 // The picture replaces the held one, as it would replace the surface's; the reload after a
 // restart skips the picture that failed, leaving the surface empty.
 bool HoldDecoded(const char* path, DecodedPicture& decoded) {
@@ -49,7 +42,7 @@ bool Load(std::int32_t index, bool displayNow, DecodedPicture* decoded) {
         return false;
     }
     FileEntry& entry = Table.storage[index];
-    const std::int32_t kind = IdentifyAfresh(entry);
+    const std::int32_t kind = IdentifyEntry(entry);
     if (decoded && decoded->bitmap && decoded->kind == kind)
         return HoldDecoded(entry.FoundName, *decoded);
     SettleHeldPicture();
@@ -68,6 +61,13 @@ struct DiscardUntaken {
 };
 
 } // namespace
+
+// A file that cannot be opened counts as what the scan found it to be.
+std::int32_t IdentifyEntry(FileEntry& entry) {
+    std::int32_t kind = SniffKind(entry.FoundName);
+    entry.Kind = kind == KindDirectory ? entry.EntryClass : kind;
+    return entry.Kind;
+}
 
 bool LoadPicture(std::int32_t index, bool displayNow) {
     return Load(index, displayNow, nullptr);

@@ -1,9 +1,14 @@
 // The one way the program asks for an entry's picture.
 #pragma once
 
+#include "catalog/file_entry.h"
 #include "decode/decode_apart.h"
 
 #include <cstdint>
+
+// The entry's kind as its file's bytes say now, stored in its Kind, as every load finds it
+// first.
+std::int32_t IdentifyEntry(FileEntry& entry);
 
 // Identifies the entry's file afresh (storing its Kind), stops a background decode and hands
 // the file to the reader of its kind. displayNow: draw into the view pane while loading;

@@ -16,6 +16,7 @@ constexpr OptionRow kRows[] = {
     {"TurnAsRecorded", "Turn pictures as their camera recorded", &Options::TurnAsRecorded, false},
     {"ProfileColours", "Show colours as the picture's profile says", &Options::ProfileColours,
      false},
+    {"SharedThumbs", "Share thumbnails with other programs", &Options::SharedThumbs, false},
 };
 
 } // namespace

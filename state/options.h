@@ -11,6 +11,7 @@ struct Options {
     std::int32_t Trash = 0;          // Delete moves the file to the trash, Ctrl+Z puts it back
     std::int32_t TurnAsRecorded = 1; // pictures are turned as their files record
     std::int32_t ProfileColours = 1; // embedded colour profiles are converted to the screen's
+    std::int32_t SharedThumbs = 1;   // thumbnail updates use and fill the desktop's shared cache
 };
 
 extern Options Opts;

@@ -1,6 +1,7 @@
 #include "thumbs/decode_ahead.h"
 
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -12,11 +13,11 @@ constexpr std::uint64_t kMemoryBound = std::uint64_t{1} << 30;
 
 } // namespace
 
-DecodeAhead::DecodeAhead(std::vector<AheadFile> files, int workers)
-    : window_(static_cast<std::size_t>(workers) + kWaitingPictures) {
+DecodeAhead::DecodeAhead(std::vector<AheadFile> files, int workers, bool share)
+    : window_(static_cast<std::size_t>(workers) + kWaitingPictures), share_(share) {
     jobs_.reserve(files.size());
     for (AheadFile& file : files)
-        jobs_.push_back(Job{std::move(file), Stage::Waiting, DecodedPicture{}, 0});
+        jobs_.push_back(Job{std::move(file), Stage::Waiting, DecodedPicture{}, SharedFinding{}, 0});
     for (int i = 0; i < workers; ++i) {
         try {
             workers_.emplace_back([this] { Work(); });
@@ -34,20 +35,26 @@ DecodeAhead::~DecodeAhead() {
     changed_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
-    for (Job& job : jobs_)
+    for (Job& job : jobs_) {
         DiscardDecodedPicture(job.picture);
+        DiscardSharedFinding(job.finding);
+    }
 }
 
 bool DecodeAhead::Holds(std::int32_t index) const {
     return !workers_.empty() && next_ < jobs_.size() && jobs_[next_].file.index == index;
 }
 
-DecodedPicture DecodeAhead::Take() {
+DecodedPicture DecodeAhead::Take(SharedFinding* finding) {
     std::unique_lock<std::mutex> lock(mutex_);
     Job& job = jobs_[next_];
     changed_.wait(lock, [&] { return job.stage == Stage::Done; });
     DecodedPicture picture = job.picture;
     job.picture = DecodedPicture{};
+    if (finding)
+        *finding = std::exchange(job.finding, SharedFinding{});
+    else
+        DiscardSharedFinding(job.finding);
     held_ -= job.bytes;
     ++next_;
     lock.unlock();
@@ -67,10 +74,13 @@ void DecodeAhead::Work() {
         jobs_[j].stage = Stage::Decoding;
         const std::string name = jobs_[j].file.name;
         lock.unlock();
-        DecodedPicture picture = DecodeApart(
-            name.c_str(), [&](std::uint64_t bytes) { return Admit(j, bytes); }, stop_);
+        SharedFinding finding;
+        DecodedPicture picture = DecodeSharing(
+            name.c_str(), share_, [&](std::uint64_t bytes) { return Admit(j, bytes); }, stop_,
+            finding);
         lock.lock();
         jobs_[j].picture = picture;
+        jobs_[j].finding = std::move(finding);
         jobs_[j].stage = Stage::Done;
         changed_.notify_all();
     }

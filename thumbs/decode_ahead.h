@@ -5,6 +5,7 @@
 #pragma once
 
 #include "decode/decode_apart.h"
+#include "thumbs/shared_finding.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -22,8 +23,9 @@ struct AheadFile {
 class DecodeAhead {
   public:
     // Starts workers threads (as many as can be made) on files, the files the update loads,
-    // in its order.
-    DecodeAhead(std::vector<AheadFile> files, int workers);
+    // in its order; with share, each looks in the shared thumbnail cache first
+    // (DecodeSharing).
+    DecodeAhead(std::vector<AheadFile> files, int workers, bool share = false);
     // Stops the workers (a decode under way gives up after its current row) and lets go of
     // every picture not taken.
     ~DecodeAhead();
@@ -33,8 +35,9 @@ class DecodeAhead {
     // Whether the next file to take is entry index's; never when no worker could start.
     bool Holds(std::int32_t index) const;
     // The next file's picture, once its worker is done: empty when its kind is not read
-    // apart or it did not decode.
-    DecodedPicture Take();
+    // apart, it did not decode, or the cache answered for it; the cache's answer goes to
+    // finding, when given (else it is let go).
+    DecodedPicture Take(SharedFinding* finding = nullptr);
 
   private:
     enum class Stage { Waiting, Decoding, Done };
@@ -42,6 +45,7 @@ class DecodeAhead {
         AheadFile file;
         Stage stage = Stage::Waiting;
         DecodedPicture picture;
+        SharedFinding finding;
         std::uint64_t bytes = 0; // the picture's share of the memory bound
     };
 
@@ -50,6 +54,7 @@ class DecodeAhead {
 
     std::vector<Job> jobs_;
     std::size_t window_;
+    bool share_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::size_t next_ = 0;    // the next job to take

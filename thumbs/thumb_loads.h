@@ -1,10 +1,14 @@
 // How a thumbnail update loads its entries: each in turn on the interface thread, or with the
 // JPEG files among them decoded ahead on worker threads. Both give the same pictures in the
 // same order, so the records come out the same, and leave the surface as loading each into
-// it would.
+// it would. With thumbnails shared (Options), a picture the desktop's shared cache holds a
+// valid thumbnail of is not loaded: its record is made from that thumbnail, and the surface
+// is left as it was. One the cache notes as unreadable is not loaded either and gets no
+// record. A picture loaded writes its thumbnails to the cache, or the note that it failed.
 #pragma once
 
 #include "thumbs/decode_ahead.h"
+#include "thumbs/shared_finding.h"
 #include "thumbs/thumb_record.h"
 
 #include <cstdint>
@@ -23,12 +27,18 @@ class ThumbLoads {
     ThumbLoads(const ThumbLoads&) = delete;
     ThumbLoads& operator=(const ThumbLoads&) = delete;
 
-    // LoadPicture(index, displayNow clear), called for the entries in their order.
+    // LoadPicture(index, displayNow clear), called for the entries in their order; true too
+    // for a picture whose thumbnail the shared cache holds.
     bool Load(std::int32_t index);
-    // After a load that answered true: CaptureThumb of the entry's picture, from the worker's
-    // bitmap when it was decoded ahead, else from the surface.
+    // After a load that answered true: CaptureThumb of the entry's picture, from the shared
+    // thumbnail, from the worker's bitmap when it was decoded ahead, else from the surface.
     void Capture(ThumbPixels& pixels) const;
 
   private:
+    bool CacheAnswers(std::int32_t index);
+    void RecordInCache(bool loaded) const;
+
     std::unique_ptr<DecodeAhead> ahead_;
+    bool share_;
+    SharedFinding finding_; // the cache's answer for the entry loaded last
 };

@@ -63,3 +63,11 @@ HeadlessProgram::~HeadlessProgram() {
 std::string HeadlessProgram::LastBox() {
     return lastBox;
 }
+
+void HeadlessProgram::PumpAll() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}

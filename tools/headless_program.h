@@ -22,6 +22,9 @@ class HeadlessProgram {
     // "caption: text" of the last message box, empty when none was shown.
     static std::string LastBox();
 
+    // Dispatches every message queued, as the message loop would, without waiting for more.
+    static void PumpAll();
+
   private:
     std::filesystem::path work_;
     std::string failure_;

@@ -161,9 +161,26 @@ void EndRead(const PngImage& image, int error, std::uint32_t scanlines, bool who
         result.reason = ReasonOf(error);
 }
 
+// The text chunks read so far, in their order.
+void KeepText(spng_ctx* context, std::vector<PngText>& text) {
+    std::uint32_t count = 0;
+    if (spng_get_text(context, nullptr, &count) != 0 || count == 0)
+        return;
+    std::vector<spng_text> chunks(count);
+    if (spng_get_text(context, chunks.data(), &count) != 0)
+        return;
+    text.clear();
+    for (const spng_text& chunk : chunks)
+        text.push_back({chunk.keyword, chunk.text ? std::string(chunk.text, chunk.length) : ""});
+}
+
 } // namespace
 
 ReadResult ReadPng(ByteSource& source, PictureTarget& target) {
+    return ReadPngWithText(source, target, nullptr);
+}
+
+ReadResult ReadPngWithText(ByteSource& source, PictureTarget& target, std::vector<PngText>* text) {
     ReadResult result;
     const Context context = OpenContext(source);
     if (!context) {
@@ -187,6 +204,8 @@ ReadResult ReadPng(ByteSource& source, PictureTarget& target) {
         if (error == 0)
             KeepMetadata(context.get(), result);
     }
+    if (text)
+        KeepText(context.get(), *text);
     EndRead(image, error, scanlines, whole, result);
     return result;
 }

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "decode/picture_reader.h"
+#include "decode/png/png_text.h"
+
+#include <vector>
 
 // A file refused gives no picture and the reason in words; a damaged one (a bad checksum,
 // compressed data or filter) is refused, even past its last row. A file that ends early keeps
@@ -14,3 +17,6 @@
 // The result carries the eXIf chunk's orientation and the iCCP chunk's profile. It raises no
 // message.
 ReadResult ReadPng(ByteSource& source, PictureTarget& target);
+
+// ReadPng, and the file's text chunks in text, those after the image too when it is whole.
+ReadResult ReadPngWithText(ByteSource& source, PictureTarget& target, std::vector<PngText>* text);

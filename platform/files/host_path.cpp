@@ -12,6 +12,19 @@ bool ResolveHostPath(const char* path, std::string* host) {
     return true;
 }
 
+bool ExactHostPath(const char* path, std::string* host) {
+    ProgramPath program;
+    if (!ParseProgramPath(path, &program) || program.parts.empty())
+        return false;
+    const std::string name = program.parts.back();
+    program.parts.pop_back();
+    ResolvedPath folder;
+    if (!ResolveProgramPath(program, &folder) || !folder.exists)
+        return false;
+    *host = folder.host + (folder.host.back() == '/' ? "" : "/") + name;
+    return true;
+}
+
 bool ProgramPathOfHost(const std::string& host, std::string* path) {
     ProgramPath program;
     if (!ProgramPathFromHost(host, &program))

@@ -1,5 +1,6 @@
 #include "platform/files/replacement_file.h"
 
+#include "platform/files/host_path.h"
 #include "platform/files/path_resolve.h"
 #include "platform/files/replacement_leftovers.h"
 
@@ -42,20 +43,6 @@ template <typename Make> bool WithFreshName(const std::string& host, std::string
     }
     temp->clear();
     return false;
-}
-
-// The host path of path's folder, resolved, with the last name as written.
-bool ExactHostPath(const char* path, std::string* host) {
-    ProgramPath program;
-    if (!ParseProgramPath(path, &program) || program.parts.empty())
-        return false;
-    const std::string name = program.parts.back();
-    program.parts.pop_back();
-    ResolvedPath folder;
-    if (!ResolveProgramPath(program, &folder) || !folder.exists)
-        return false;
-    *host = folder.host + (folder.host.back() == '/' ? "" : "/") + name;
-    return true;
 }
 
 } // namespace
