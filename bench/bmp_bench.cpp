@@ -1,6 +1,6 @@
 // Loading a 24-bit 6000 x 4000 BMP file (72 MB) through the load dispatcher, against reading
 // the same bytes from the same file the way `cat FILE > /dev/null` does, in the same run.
-#include "bench/bench_timing.h"
+#include "bench/against_reference.h"
 #include "catalog/file_entry.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
@@ -94,10 +94,10 @@ int main() {
         std::fprintf(stderr, "the program did not start on %s\n", folder.c_str());
         return 1;
     }
-    double ours = 1e30, cat = 1e30;
+    bench::Times times{1e30, 1e30};
     for (int i = 0; i < kRuns; ++i) {
-        cat = std::min(cat, CatMilliseconds(file));
-        ours = std::min(ours, LoadMilliseconds(index));
+        times.reference = std::min(times.reference, CatMilliseconds(file));
+        times.ours = std::min(times.ours, LoadMilliseconds(index));
     }
     const bool loaded = Surface.bits && Surface.header.biWidth == kWidth;
     const double megabytes = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
@@ -106,8 +106,8 @@ int main() {
         std::fprintf(stderr, "the BMP file did not load\n");
         return 1;
     }
-    std::printf("BMP load %dx%d 24-bit (%.0f MB): %.1f ms, reading its bytes as cat does: %.1f ms, "
-                "ratio %.2f (target <= 2.00)\n",
-                kWidth, kHeight, megabytes, ours, cat, ours / cat);
+    char what[64];
+    std::snprintf(what, sizeof what, "BMP load %dx%d 24-bit (%.0f MB)", kWidth, kHeight, megabytes);
+    bench::PrintRatio(what, "reading its bytes as cat does", times, 2.00);
     return 0;
 }

@@ -2,30 +2,20 @@
 // same file in the same run. The picture is ImageMagick's plasma fractal, quantised to 256
 // colours with dithering, so that its data is as dense as a photo's. The reference comes with
 // giflib-tools, which the benchmark installs when it is missing.
-#include "bench/bench_timing.h"
+#include "bench/load_against_tool.h"
+#include "bench/shell_command.h"
 #include "catalog/file_kind.h"
-#include "decode/kind_loaders.h"
-#include "decode/surface/display_surface.h"
-#include "tools/headless_program.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
 
-using bench::BestOf;
-using bench::Clock;
-using bench::MillisecondsSince;
+using bench::Succeeds;
 
 constexpr int kWidth = 4000, kHeight = 2667, kRuns = 5;
-
-bool Succeeds(const std::string& command) {
-    return std::system(command.c_str()) == 0;
-}
 
 } // namespace
 
@@ -44,33 +34,12 @@ int main() {
         std::fprintf(stderr, "convert-im6.q16 could not make the picture\n");
         return 1;
     }
-    HeadlessProgram program;
-    if (!program.Start(folder)) {
-        std::fprintf(stderr, "%s\n", program.Failure().c_str());
-        return 1;
-    }
-    ReportFlag = false;
-
     const std::string gif2rgb = "gif2rgb -1 -o /dev/null '" + photo + "'";
-    const double reference = BestOf(kRuns, [&] {
-        const Clock::time_point start = Clock::now();
-        if (!Succeeds(gif2rgb))
-            std::fprintf(stderr, "gif2rgb failed\n");
-        return MillisecondsSince(start);
-    });
-    const double ours = BestOf(kRuns, [] {
-        const Clock::time_point start = Clock::now();
-        LoaderOf(KindGif)->load("photo.gif", false);
-        return MillisecondsSince(start);
-    });
-    const bool whole = Surface.header.biWidth == kWidth && Surface.header.biHeight == kHeight;
+    const std::optional<bench::Times> times =
+        bench::TimeLoadAgainst(folder, KindGif, "photo.gif", gif2rgb, kRuns, kWidth, kHeight);
     std::filesystem::remove_all(folder);
-    if (!whole) {
-        std::fprintf(stderr, "ReadGif left no %s picture\n", size.c_str());
+    if (!times)
         return 1;
-    }
-    std::printf("ReadGif %s, 256 colours: %.1f ms, gif2rgb: %.1f ms, ratio %.2f "
-                "(target <= 1.00)\n",
-                size.c_str(), ours, reference, ours / reference);
+    bench::PrintRatio("ReadGif " + size + ", 256 colours", "gif2rgb", *times, 1.00);
     return 0;
 }

@@ -8,25 +8,18 @@
 // the HEVC decoder with one worker thread per tile; this version's decoding options have no
 // thread setting. Both sides here run with the library's defaults; this file is a single coded
 // picture, not a grid, so neither decodes tiles side by side.
-#include "bench/bench_timing.h"
+#include "bench/load_against_tool.h"
 #include "catalog/file_kind.h"
-#include "decode/kind_loaders.h"
-#include "decode/surface/display_surface.h"
-#include "tools/headless_program.h"
 #include "tools/heif_files.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
-
-using bench::BestOf;
-using bench::Clock;
-using bench::MillisecondsSince;
 
 constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
 
@@ -64,34 +57,14 @@ int main() {
         return 1;
     }
     std::ofstream(photo, std::ios::binary) << bytes;
-    HeadlessProgram program;
-    if (!program.Start(folder)) {
-        std::fprintf(stderr, "%s\n", program.Failure().c_str());
-        return 1;
-    }
-    ReportFlag = false;
-
     const std::string convert =
         "heif-convert --quiet '" + photo + "' '" + (folder / "photo.y4m").string() + "' >/dev/null";
-    const double reference = BestOf(kRuns, [&] {
-        const Clock::time_point start = Clock::now();
-        if (std::system(convert.c_str()) != 0)
-            std::fprintf(stderr, "heif-convert failed\n");
-        return MillisecondsSince(start);
-    });
-    const double ours = BestOf(kRuns, [] {
-        const Clock::time_point start = Clock::now();
-        LoaderOf(KindHeif)->load("photo.heic", false);
-        return MillisecondsSince(start);
-    });
-    const bool whole = Surface.header.biWidth == kWidth && Surface.header.biHeight == kHeight;
+    const std::optional<bench::Times> times =
+        bench::TimeLoadAgainst(folder, KindHeif, "photo.heic", convert, kRuns, kWidth, kHeight);
     std::filesystem::remove_all(folder);
-    if (!whole) {
-        std::fprintf(stderr, "ReadHeif left no %dx%d picture\n", kWidth, kHeight);
+    if (!times)
         return 1;
-    }
-    std::printf("ReadHeif %dx%d HEVC: %.1f ms, heif-convert to Y4M: %.1f ms, ratio %.2f "
-                "(target <= 1.10)\n",
-                kWidth, kHeight, ours, reference, ours / reference);
+    const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    bench::PrintRatio("ReadHeif " + size + " HEVC", "heif-convert to Y4M", *times, 1.10);
     return 0;
 }

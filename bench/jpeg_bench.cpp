@@ -1,7 +1,7 @@
 // Decoding a 6000 x 4000 photo-like JPEG: DecodeJpeg against djpeg's fast decode of the same
 // file in the same run, and the time from the start of a background decode to its first band
 // of rows on screen.
-#include "bench/bench_timing.h"
+#include "bench/against_reference.h"
 #include "bench/photo_jpeg.h"
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/decode_control.h"
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -79,26 +80,20 @@ int main() {
     ReportFlag = false;
 
     const std::string djpeg = "djpeg -dct fast -nosmooth -ppm -outfile /dev/null '" + photo + "'";
-    const double reference = BestOf(kRuns, [&] {
-        const Clock::time_point start = Clock::now();
-        if (std::system(djpeg.c_str()) != 0)
-            std::fprintf(stderr, "djpeg failed\n");
-        return MillisecondsSince(start);
-    });
-    const double ours = BestOf(kRuns, [] {
-        const Clock::time_point start = Clock::now();
-        DecodeJpeg("photo.jpg");
-        return MillisecondsSince(start);
-    });
+    const std::optional<bench::Times> times =
+        bench::TimeAgainstCommand(djpeg, kRuns, [] { DecodeJpeg("photo.jpg"); });
+    if (!times) {
+        std::filesystem::remove_all(folder);
+        return 1;
+    }
     ReportFlag = true;
     const double firstRows = BestOf(kRuns, FirstRows);
     const double answer = LongestAnswer();
-    std::printf("DecodeJpeg %dx%d: %.1f ms, djpeg -dct fast -nosmooth: %.1f ms, ratio %.2f "
-                "(target <= 1.10)\n",
-                kWidth, kHeight, ours, reference, ours / reference);
+    const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    bench::PrintRatio("DecodeJpeg " + size, "djpeg -dct fast -nosmooth", *times, 1.10);
     std::printf("background decode, start to first rows on screen at rate 1: %.1f ms (%.2f of "
                 "djpeg's whole decode)\n",
-                firstRows, firstRows / reference);
+                firstRows, firstRows / times->reference);
     std::printf("longest wait for a posted message while a decode runs: %.1f ms (target <= 20)\n",
                 answer);
     std::filesystem::remove_all(folder);

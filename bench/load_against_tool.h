@@ -3,56 +3,37 @@
 // best of several runs of each.
 #pragma once
 
-#include "bench/bench_timing.h"
+#include "bench/against_reference.h"
 #include "decode/kind_loaders.h"
 #include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace bench {
 
-struct LoadTimes {
-    double ours = 0;      // milliseconds
-    double reference = 0; // milliseconds
-};
-
 // The best of runs loads of name (a file in folder) as kind, and of runs of command; none,
 // with the reason told on stderr, when the program cannot start, the command fails or the
 // load leaves no width x height picture.
-inline std::optional<LoadTimes> TimeLoadAgainst(const std::filesystem::path& folder,
-                                                std::int32_t kind, const char* name,
-                                                const std::string& command, int runs, int width,
-                                                int height) {
+inline std::optional<Times> TimeLoadAgainst(const std::filesystem::path& folder, std::int32_t kind,
+                                            const char* name, const std::string& command, int runs,
+                                            int width, int height) {
     HeadlessProgram program;
     if (!program.Start(folder)) {
         std::fprintf(stderr, "%s\n", program.Failure().c_str());
         return std::nullopt;
     }
     ReportFlag = false;
-    bool failed = false;
-    LoadTimes times;
-    times.reference = BestOf(runs, [&] {
-        const Clock::time_point start = Clock::now();
-        failed |= std::system(command.c_str()) != 0;
-        return MillisecondsSince(start);
-    });
-    times.ours = BestOf(runs, [&] {
-        const Clock::time_point start = Clock::now();
-        LoaderOf(kind)->load(name, false);
-        return MillisecondsSince(start);
-    });
-    if (failed)
-        std::fprintf(stderr, "%s failed\n", command.c_str());
-    else if (Surface.header.biWidth != width || Surface.header.biHeight != height)
+    const std::optional<Times> times =
+        TimeAgainstCommand(command, runs, [&] { LoaderOf(kind)->load(name, false); });
+    if (times && (Surface.header.biWidth != width || Surface.header.biHeight != height)) {
         std::fprintf(stderr, "the load left no %d x %d picture\n", width, height);
-    else
-        return times;
-    return std::nullopt;
+        return std::nullopt;
+    }
+    return times;
 }
 
 } // namespace bench

@@ -1,28 +1,20 @@
 // Decoding a 6000 x 4000 photo-like LZW TIFF (24 megapixels): ReadTiff through the kind table
 // against netpbm's tifftopnm, which decodes it with the same libtiff, on the same file in the
 // same run. The picture is ImageMagick's plasma fractal, whose data is as dense as a photo's.
-#include "bench/bench_timing.h"
+#include "bench/load_against_tool.h"
+#include "bench/shell_command.h"
 #include "catalog/file_kind.h"
-#include "decode/kind_loaders.h"
-#include "decode/surface/display_surface.h"
-#include "tools/headless_program.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
 
-using bench::BestOf;
-using bench::Clock;
-using bench::MillisecondsSince;
+using bench::Succeeds;
 
 constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
-
-bool Succeeds(const std::string& command) {
-    return std::system(command.c_str()) == 0;
-}
 
 } // namespace
 
@@ -37,33 +29,12 @@ int main() {
         std::fprintf(stderr, "convert-im6.q16 could not make the picture\n");
         return 1;
     }
-    HeadlessProgram program;
-    if (!program.Start(folder)) {
-        std::fprintf(stderr, "%s\n", program.Failure().c_str());
-        return 1;
-    }
-    ReportFlag = false;
-
     const std::string tifftopnm = "tifftopnm '" + photo + "' >/dev/null 2>&1";
-    const double reference = BestOf(kRuns, [&] {
-        const Clock::time_point start = Clock::now();
-        if (!Succeeds(tifftopnm))
-            std::fprintf(stderr, "tifftopnm failed\n");
-        return MillisecondsSince(start);
-    });
-    const double ours = BestOf(kRuns, [] {
-        const Clock::time_point start = Clock::now();
-        LoaderOf(KindTiff)->load("photo.tif", false);
-        return MillisecondsSince(start);
-    });
-    const bool whole = Surface.header.biWidth == kWidth && Surface.header.biHeight == kHeight;
+    const std::optional<bench::Times> times =
+        bench::TimeLoadAgainst(folder, KindTiff, "photo.tif", tifftopnm, kRuns, kWidth, kHeight);
     std::filesystem::remove_all(folder);
-    if (!whole) {
-        std::fprintf(stderr, "ReadTiff left no %s picture\n", size.c_str());
+    if (!times)
         return 1;
-    }
-    std::printf("ReadTiff %s, LZW RGB: %.1f ms, tifftopnm: %.1f ms, ratio %.2f "
-                "(target <= 1.10)\n",
-                size.c_str(), ours, reference, ours / reference);
+    bench::PrintRatio("ReadTiff " + size + ", LZW RGB", "tifftopnm", *times, 1.10);
     return 0;
 }

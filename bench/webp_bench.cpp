@@ -3,10 +3,10 @@
 // is as busy as a photo, encoded by the library at quality 85; dwebp writes its pixels to
 // /dev/null, so that both sides are the decode and little else.
 #include "bench/load_against_tool.h"
+#include "bench/shell_command.h"
 #include "catalog/file_kind.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,11 +16,9 @@
 
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
+using bench::Succeeds;
 
-bool Succeeds(const std::string& command) {
-    return std::system(command.c_str()) == 0;
-}
+constexpr int kWidth = 6000, kHeight = 4000, kRuns = 5;
 
 // The plasma's red, green, blue bytes encoded as a lossy WebP file at path.
 bool WritePhoto(const std::string& rgbPath, const std::string& path) {
@@ -57,12 +55,11 @@ int main() {
         return 1;
     }
     const std::string dwebp = "dwebp -quiet -pam '" + photo + "' -o /dev/null";
-    const std::optional<bench::LoadTimes> times =
+    const std::optional<bench::Times> times =
         bench::TimeLoadAgainst(folder, KindWebp, "photo.webp", dwebp, kRuns, kWidth, kHeight);
     std::filesystem::remove_all(folder);
     if (!times)
         return 1;
-    std::printf("ReadWebp %s lossy: %.1f ms, dwebp: %.1f ms, ratio %.2f (target <= 1.10)\n",
-                size.c_str(), times->ours, times->reference, times->ours / times->reference);
+    bench::PrintRatio("ReadWebp " + size + " lossy", "dwebp", *times, 1.10);
     return 0;
 }

@@ -31,6 +31,7 @@ struct Image {
     void Fill(const Rect& r, std::uint32_t colour);
     void Paste(const Image& picture, int x, int y);
     Image Crop(const Rect& r) const;
+    bool operator==(const Image&) const = default;
 };
 
 // The pixels of a rectangle of the screen (root coordinates).

@@ -4,12 +4,11 @@
 // gives.
 #include "tests/decode/converted_corpus.h"
 #include "tests/decode/jpeg_fixture.h"
-#include "tests/driver/sandbox.h"
 #include "tests/e2e/child_process.h"
+#include "tests/tools/corpus_dumps.h"
+#include "tests/tools/corpus_pictures.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <future>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -17,65 +16,52 @@
 namespace {
 
 using namespace converted_corpus;
+using e2e::Image;
 
-struct Outcome {
-    e2e::RunResult dump;
-    std::string dumped;    // its output file
-    std::string reference; // the same picture through cjpeg and djpeg, as a binary PPM
+const std::string kCorpus = RUVIMO_CORPUS_DIR;
+
+struct Result : corpus_dumps::Dumped {
+    Image reference; // the same picture through cjpeg and djpeg
 };
 
-Outcome DumpAndReference(const std::string& corpus, const CorpusPicture& picture,
-                         const std::string& work) {
-    const std::string file = corpus + "/" + picture.file;
-    Outcome outcome;
-    outcome.dump = e2e::Run({RUVIMO_DUMP, file, work + "/out.ppm"});
-    outcome.dumped = testdrv::Sandbox::ReadFile(work + "/out.ppm");
+Image PictureOf(const jpeg_test::Rgb& rgb) {
+    Image image(rgb.width, rgb.height, 0);
+    for (std::size_t i = 0; i < image.pixels.size() && 3 * i + 2 < rgb.data.size(); ++i)
+        image.pixels[i] = std::uint32_t{rgb.data[3 * i]} << 16 |
+                          std::uint32_t{rgb.data[3 * i + 1]} << 8 | rgb.data[3 * i + 2];
+    return image;
+}
+
+Result DumpAndReference(const CorpusPicture& picture, const std::filesystem::path& work) {
+    const std::string file = kCorpus + "/" + picture.file;
+    auto r = corpus_dumps::Dump<Result>(picture.file, file, work);
+    const std::string jpeg = (work / "ref.jpg").string();
     std::vector<std::string> cjpeg = {"cjpeg", "-quality", "100", "-smooth", "25", "-baseline"};
     if (std::string(picture.file).starts_with("tga/"))
         cjpeg.push_back("-targa");
-    cjpeg.insert(cjpeg.end(), {"-outfile", work + "/ref.jpg", file});
-    if (picture.shown == kShownAsItsKind) {
-        outcome.reference = e2e::Run({"convert-im6.q16", file, "ppm:-"}).out;
-        return outcome;
-    }
-    if (picture.shown == kShown && e2e::Run(cjpeg).status == 0) {
-        const jpeg_test::Rgb rgb = jpeg_test::Djpeg(work + "/ref.jpg", "-dct fast -nosmooth");
-        outcome.reference = "P6\n" + std::to_string(rgb.width) + " " + std::to_string(rgb.height) +
-                            "\n255\n" + std::string(rgb.data.begin(), rgb.data.end());
-    }
-    return outcome;
+    cjpeg.insert(cjpeg.end(), {"-outfile", jpeg, file});
+    if (picture.shown == kShownAsItsKind)
+        r.reference =
+            corpus_pictures::ShownNetpbm(e2e::Run({"convert-im6.q16", file, "ppm:-"}).out);
+    else if (picture.shown == kShown && e2e::Run(cjpeg).status == 0)
+        r.reference = PictureOf(jpeg_test::Djpeg(jpeg, "-dct fast -nosmooth"));
+    return r;
 }
 
-// The files are dumped eight at a time, each in a folder of its own.
 TEST(ConvertedDump, EveryPictureShowsAsCjpegAndDjpegShowItOrIsRefusedInOneLine) {
-    const std::string corpus = RUVIMO_CORPUS_DIR;
-    if (!std::filesystem::is_directory(corpus + "/tga"))
-        GTEST_SKIP() << "no picture corpus at " << corpus;
-    ASSERT_EQ(TablePictures(), ManifestPictures(corpus));
-    testdrv::Sandbox sandbox;
-    constexpr std::size_t kAtOnce = 8;
-    const std::size_t count = std::size(kPictures);
-    for (std::size_t first = 0; first < count; first += kAtOnce) {
-        std::vector<std::future<Outcome>> running;
-        for (std::size_t i = first; i < std::min(count, first + kAtOnce); ++i) {
-            const std::string work = sandbox.Root() + "/" + std::to_string(i);
-            std::filesystem::create_directory(work);
-            running.push_back(
-                std::async(std::launch::async, DumpAndReference, corpus, kPictures[i], work));
-        }
-        for (std::size_t i = first; i < std::min(count, first + kAtOnce); ++i) {
-            const CorpusPicture& picture = kPictures[i];
-            const Outcome outcome = running[i - first].get();
-            if (picture.shown == kShown || picture.shown == kShownAsItsKind) {
-                EXPECT_EQ(outcome.dump.status, 0) << picture.file << ": " << outcome.dump.err;
-                EXPECT_FALSE(outcome.reference.empty()) << picture.file;
-                EXPECT_TRUE(outcome.dumped == outcome.reference) << picture.file;
-            } else {
-                EXPECT_EQ(outcome.dump.status, 1) << picture.file;
-                EXPECT_EQ(outcome.dump.err, "ruvimo-dump: " + corpus + "/" + picture.file + ": " +
-                                                picture.shown + "\n");
-                EXPECT_EQ(outcome.dumped, "") << picture.file;
-            }
+    if (!std::filesystem::is_directory(kCorpus + "/tga"))
+        GTEST_SKIP() << "no picture corpus at " << kCorpus;
+    ASSERT_EQ(TablePictures(), ManifestPictures(kCorpus));
+    const std::vector<Result> results = corpus_dumps::CompareAll(kPictures, DumpAndReference);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const CorpusPicture& picture = kPictures[i];
+        const Result& r = results[i];
+        if (picture.shown == kShown || picture.shown == kShownAsItsKind) {
+            EXPECT_EQ(r.dump.status, 0) << picture.file << ": " << r.dump.err;
+            EXPECT_GT(r.reference.width, 0) << picture.file;
+            EXPECT_TRUE(r.ours == r.reference) << picture.file;
+        } else {
+            corpus_dumps::ExpectRefusal(r, picture.shown);
         }
     }
 }

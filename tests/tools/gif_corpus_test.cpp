@@ -2,63 +2,26 @@
 // rendering where it has one and ImageMagick 6's first frame otherwise: the same pixels, or a
 // refusal with its reason, or a difference explained below.
 #include "tests/e2e/child_process.h"
+#include "tests/tools/corpus_dumps.h"
+#include "tests/tools/corpus_pictures.h"
+#include "tests/tools/corpus_tally.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::Image;
 
 const std::string kCorpus = RUVIMO_CORPUS_DIR;
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::string rgb;
-    bool operator==(const Picture&) const = default;
-};
-
-// A binary P6 picture with 8-bit samples; comment lines in its header are passed over.
-Picture ParsePpm(const std::string& ppm) {
-    std::size_t at = 0;
-    auto number = [&] {
-        for (;;) {
-            while (at < ppm.size() && std::isspace(static_cast<unsigned char>(ppm[at])))
-                ++at;
-            if (at >= ppm.size() || ppm[at] != '#')
-                break;
-            at = ppm.find('\n', at);
-        }
-        std::size_t used = 0;
-        const int value = at < ppm.size() ? std::stoi(ppm.substr(at, 12), &used) : 0;
-        at += used;
-        return value;
-    };
-    if (!ppm.starts_with("P6"))
-        return {};
-    at = 2;
-    Picture p;
-    p.width = number();
-    p.height = number();
-    if (number() != 255)
-        return {};
-    p.rgb = ppm.substr(at + 1);
-    return p;
-}
-
-Picture ImageMagick(const std::string& file) {
+Image ImageMagick(const std::string& file) {
     const e2e::RunResult result = e2e::Run({"convert-im6.q16", file, "ppm:-"});
-    return result.status == 0 ? ParsePpm(result.out) : Picture{};
+    return result.status == 0 ? corpus_pictures::ShownNetpbm(result.out) : Image{};
 }
 
 // The corpus's own reference rendering of a file, where it has one.
@@ -102,22 +65,13 @@ const std::map<std::string, Expected> kNotExact = {
     {"pillow/zero_width.gif", {Outcome::Refused, "a GIF picture of width 0"}},
 };
 
-struct Result {
-    std::string name;
-    e2e::RunResult dump;
-    Picture ours;
-    Picture reference;   // the corpus's, or ImageMagick's
-    Picture imageMagick; // for a file whose reference is its screen
+struct Result : corpus_dumps::Dumped {
+    Image reference;   // the corpus's, or ImageMagick's
+    Image imageMagick; // for a file whose reference is its screen
 };
 
-Result Compare(const fs::path& gif, const fs::path& out) {
-    Result r;
-    r.name = fs::relative(gif, kCorpus + "/gif").string();
-    r.dump = e2e::Run({RUVIMO_DUMP, gif.string(), out.string()});
-    if (r.dump.status == 0) {
-        std::ifstream in(out, std::ios::binary);
-        r.ours = ParsePpm({std::istreambuf_iterator<char>(in), {}});
-    }
+Result Compare(const fs::path& gif, const fs::path& folder) {
+    auto r = corpus_dumps::Dump<Result>(fs::relative(gif, kCorpus + "/gif").string(), gif, folder);
     const std::string reference = ReferenceOf(gif);
     const std::string first = gif.string() + "[0]";
     r.reference = ImageMagick(reference.empty() ? first : reference);
@@ -126,65 +80,35 @@ Result Compare(const fs::path& gif, const fs::path& out) {
     return r;
 }
 
-// The files compared eight at a time.
-std::vector<Result> CompareAll(const std::vector<fs::path>& gifs, const fs::path& outDir) {
-    std::vector<Result> results(gifs.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 8; ++w)
-        workers.emplace_back([&, w] {
-            const fs::path out = outDir / ("out" + std::to_string(w) + ".ppm");
-            for (std::size_t i = next++; i < gifs.size(); i = next++)
-                results[i] = Compare(gifs[i], out);
-        });
-    for (std::thread& t : workers)
-        t.join();
-    return results;
+void Check(const Result& r, const Expected& expected) {
+    if (expected.outcome == Outcome::Refused) {
+        corpus_dumps::ExpectRefusal(r, expected.reason);
+        return;
+    }
+    ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
+    ASSERT_GT(r.reference.width, 0) << r.name << ": no reference picture";
+    if (expected.outcome == Outcome::Exact) {
+        EXPECT_TRUE(r.ours == r.reference) << r.name;
+    } else {
+        EXPECT_NE(r.ours.width * 10000 + r.ours.height,
+                  r.reference.width * 10000 + r.reference.height)
+            << r.name << ": the reference is no longer its screen";
+        EXPECT_TRUE(r.ours == r.imageMagick) << r.name;
+    }
 }
 
 TEST(GifCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
     if (!fs::is_directory(kCorpus + "/gif"))
         GTEST_SKIP() << "no picture corpus at " << kCorpus;
-    std::vector<fs::path> gifs;
-    for (const auto& item : fs::recursive_directory_iterator(kCorpus + "/gif"))
-        if (item.path().extension() == ".gif")
-            gifs.push_back(item.path());
-    std::sort(gifs.begin(), gifs.end());
-    const fs::path outDir = fs::temp_directory_path() / ("gif-corpus-" + std::to_string(getpid()));
-    fs::create_directories(outDir);
-    const std::vector<Result> results = CompareAll(gifs, outDir);
-    fs::remove_all(outDir);
-
-    std::map<Outcome, int> counts;
-    std::size_t listed = 0;
-    for (const Result& r : results) {
-        const auto found = kNotExact.find(r.name);
-        listed += found != kNotExact.end();
-        const Expected expected =
-            found == kNotExact.end() ? Expected{Outcome::Exact, ""} : found->second;
-        ++counts[expected.outcome];
-        if (expected.outcome == Outcome::Refused) {
-            EXPECT_EQ(r.dump.status, 1) << r.name;
-            EXPECT_EQ(r.dump.err, "ruvimo-dump: " + (kCorpus + "/gif/" + r.name) + ": " +
-                                      expected.reason + "\n");
-            continue;
-        }
-        ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
-        ASSERT_GT(r.reference.width, 0) << r.name << ": no reference picture";
-        if (expected.outcome == Outcome::Exact) {
-            EXPECT_TRUE(r.ours == r.reference) << r.name;
-        } else {
-            EXPECT_NE(r.ours.width * 10000 + r.ours.height,
-                      r.reference.width * 10000 + r.reference.height)
-                << r.name << ": the reference is no longer its screen";
-            EXPECT_TRUE(r.ours == r.imageMagick) << r.name;
-        }
-    }
-    EXPECT_EQ(listed, kNotExact.size()) << "a file listed above is missing from the corpus";
+    const std::vector<Result> results =
+        corpus_dumps::CompareAll(corpus_dumps::FilesUnder(kCorpus + "/gif", ".gif"), Compare);
+    const auto counts =
+        corpus_tally::CheckEach(results, kNotExact, Expected{Outcome::Exact, ""}, Check);
     EXPECT_GE(results.size(), 50u) << "the corpus's GIF folder is incomplete";
-    std::printf("GIF corpus: %d exact, %d differ (the reference is the logical screen), "
-                "%d refused\n",
-                counts[Outcome::Exact], counts[Outcome::ScreenReference], counts[Outcome::Refused]);
+    corpus_tally::Print("GIF", counts,
+                        {{Outcome::Exact, "exact"},
+                         {Outcome::ScreenReference, "differ (the reference is the logical screen)"},
+                         {Outcome::Refused, "refused"}});
 }
 
 } // namespace

@@ -6,90 +6,23 @@
 // heif-convert gives no picture of. Each file's outcome is asserted: exact unless the table
 // below says otherwise, and why.
 #include "tests/e2e/child_process.h"
+#include "tests/tools/corpus_dumps.h"
+#include "tests/tools/corpus_pictures.h"
+#include "tests/tools/corpus_tally.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::Image;
 
 const std::string kCorpus = RUVIMO_CORPUS_DIR;
-
-// Red, green, blue, 8 bits each, alpha already laid over grey 192.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<int> rgb;
-};
-
-int Over192(int value, int alpha) {
-    return (value * alpha + 192 * (255 - alpha) + 127) / 255;
-}
-
-// A binary PNM or PAM picture (P5, P6, P7: grey, grey and alpha, colour, colour and alpha),
-// its samples brought to 8 bits by rounding.
-Picture ParseNetpbm(const std::string& bytes) {
-    std::istringstream in(bytes);
-    std::string magic;
-    in >> magic;
-    int width = 0, height = 0, depth = 0, maxval = 0;
-    if (magic == "P7") {
-        for (std::string key; in >> key && key != "ENDHDR";) {
-            std::string value;
-            in >> value;
-            if (key == "WIDTH")
-                width = std::stoi(value);
-            else if (key == "HEIGHT")
-                height = std::stoi(value);
-            else if (key == "DEPTH")
-                depth = std::stoi(value);
-            else if (key == "MAXVAL")
-                maxval = std::stoi(value);
-        }
-    } else if (magic == "P5" || magic == "P6") {
-        in >> width >> height >> maxval;
-        depth = magic == "P5" ? 1 : 3;
-    }
-    in.get();
-    if (width <= 0 || height <= 0 || depth < 1 || depth > 4 || maxval <= 0 || maxval > 65535)
-        return {};
-    const std::size_t sampleBytes = maxval > 255 ? 2 : 1;
-    const std::size_t count = static_cast<std::size_t>(width) * height * depth;
-    const std::size_t at = static_cast<std::size_t>(in.tellg());
-    if (bytes.size() - at < count * sampleBytes)
-        return {};
-    auto sample = [&](std::size_t i) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at + i * sampleBytes;
-        const int v = sampleBytes == 2 ? p[0] << 8 | p[1] : p[0];
-        return (v * 255 + maxval / 2) / maxval;
-    };
-    Picture picture{width, height, {}};
-    picture.rgb.reserve(static_cast<std::size_t>(width) * height * 3);
-    const bool alpha = depth == 2 || depth == 4;
-    const int colours = alpha ? depth - 1 : depth;
-    for (std::size_t p = 0; p < static_cast<std::size_t>(width) * height; ++p) {
-        const int a = alpha ? sample(p * depth + colours) : 255;
-        for (int c = 0; c < 3; ++c)
-            picture.rgb.push_back(Over192(sample(p * depth + (colours == 1 ? 0 : c)), a));
-    }
-    return picture;
-}
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // heif-convert writes each top-level image of a file with several to a file of its own,
 // numbered from 1 in the order heif-info lists them: the primary image's number, 0 if none.
@@ -107,7 +40,7 @@ int PrimaryNumber(const fs::path& file) {
 }
 
 // The reference tool's PNG of the file, read back; no picture when it refuses the file.
-Picture Reference(bool avifdec, const fs::path& file, const fs::path& dir) {
+Image Reference(bool avifdec, const fs::path& file, const fs::path& dir) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path png = dir / "reference.png";
@@ -120,7 +53,7 @@ Picture Reference(bool avifdec, const fs::path& file, const fs::path& dir) {
     if (made.status != 0 || !fs::exists(written))
         return {};
     const e2e::RunResult pam = e2e::Run({"pngtopam", "-alphapam", written.string()});
-    return pam.status == 0 ? ParseNetpbm(pam.out) : Picture{};
+    return pam.status == 0 ? corpus_pictures::ShownNetpbm(pam.out) : Image{};
 }
 
 enum class Outcome {
@@ -190,107 +123,63 @@ const std::map<std::string, Expected> kNotExact = {
 };
 // clang-format on
 
-struct Result {
-    std::string name;
-    e2e::RunResult dump;
-    Picture ours;
-    Picture reference;
+struct Result : corpus_dumps::Dumped {
+    Image reference;
 };
 
-Result Compare(const std::string& name, const Expected& expected, const fs::path& dir) {
-    Result r;
-    r.name = name;
-    const fs::path file = kCorpus + "/" + name;
-    fs::create_directories(dir);
-    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), (dir / "ours.ppm").string(), "--as-stored"});
-    if (r.dump.status == 0)
-        r.ours = ParseNetpbm(Slurp(dir / "ours.ppm"));
-    r.reference = Reference(expected.avifdec, file, dir / "reference");
+Result Compare(const fs::path& file, const fs::path& folder) {
+    auto r = corpus_dumps::Dump<Result>(fs::relative(file, kCorpus).string(), file, folder);
+    const auto found = kNotExact.find(r.name);
+    const bool avifdec = found != kNotExact.end() && found->second.avifdec;
+    r.reference = Reference(avifdec, file, folder / "reference");
     return r;
 }
 
-// The files compared four at a time, each worker in a folder of its own.
-std::vector<Result> CompareAll(const std::vector<std::string>& names, const fs::path& outDir) {
-    std::vector<Result> results(names.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; ++w)
-        workers.emplace_back([&, w] {
-            const fs::path dir = outDir / std::to_string(w);
-            for (std::size_t i = next++; i < names.size(); i = next++) {
-                const auto found = kNotExact.find(names[i]);
-                results[i] =
-                    Compare(names[i], found == kNotExact.end() ? Expected{} : found->second, dir);
-            }
-        });
-    for (std::thread& t : workers)
-        t.join();
-    return results;
+void Check(const Result& r, const Expected& expected) {
+    if (expected.outcome == Outcome::Refused) {
+        corpus_dumps::ExpectRefusal(r, expected.reason);
+        return;
+    }
+    EXPECT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
+    if (expected.outcome == Outcome::NoReference) {
+        EXPECT_EQ(r.reference.width, 0) << r.name << ": a reference picture now";
+        EXPECT_GT(r.ours.width, 0) << r.name;
+        return;
+    }
+    EXPECT_GT(r.reference.width, 0) << r.name << ": no reference picture";
+    if (r.ours.width != r.reference.width || r.ours.height != r.reference.height) {
+        ADD_FAILURE() << r.name << ": " << r.ours.width << " x " << r.ours.height
+                      << ", the reference " << r.reference.width << " x " << r.reference.height;
+        return;
+    }
+    const int difference = corpus_pictures::LargestDifference(r.ours, r.reference);
+    if (expected.outcome == Outcome::Exact)
+        EXPECT_EQ(difference, 0) << r.name;
+    else
+        EXPECT_TRUE(difference > 0 && difference <= expected.tolerance)
+            << r.name << ": largest difference " << difference;
 }
 
-int LargestDifference(const Picture& a, const Picture& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i)
-        largest = std::max(largest, std::abs(a.rgb[i] - b.rgb[i]));
-    return largest;
-}
-
-std::vector<std::string> CorpusFiles() {
-    std::vector<std::string> names;
-    for (const char* folder : {"heif", "avif"})
-        for (const auto& item : fs::recursive_directory_iterator(kCorpus + "/" + folder))
-            if (item.is_regular_file() && item.path().extension() != ".png")
-                names.push_back(fs::relative(item.path(), kCorpus).string());
-    std::sort(names.begin(), names.end());
-    return names;
+std::vector<fs::path> CorpusFiles() {
+    std::vector<fs::path> files;
+    for (const char* folder : {"/heif", "/avif"})
+        for (const fs::path& file : corpus_dumps::FilesUnder(
+                 kCorpus + folder, [](const fs::path& file) { return file.extension() != ".png"; }))
+            files.push_back(file);
+    return files;
 }
 
 TEST(HeifCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
     if (!fs::is_directory(kCorpus + "/heif") || !fs::is_directory(kCorpus + "/avif"))
         GTEST_SKIP() << "no picture corpus at " << kCorpus;
-    const std::vector<std::string> names = CorpusFiles();
-    const fs::path outDir = fs::temp_directory_path() / ("heif-corpus-" + std::to_string(getpid()));
-    const std::vector<Result> results = CompareAll(names, outDir);
-    fs::remove_all(outDir);
-
-    std::map<Outcome, int> counts;
-    for (const Result& r : results) {
-        const auto found = kNotExact.find(r.name);
-        const Expected expected = found == kNotExact.end() ? Expected{} : found->second;
-        ++counts[expected.outcome];
-        if (expected.outcome == Outcome::Refused) {
-            EXPECT_EQ(r.dump.status, 1) << r.name;
-            EXPECT_EQ(r.dump.err,
-                      "ruvimo-dump: " + (kCorpus + "/" + r.name) + ": " + expected.reason + "\n");
-            continue;
-        }
-        EXPECT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
-        if (expected.outcome == Outcome::NoReference) {
-            EXPECT_EQ(r.reference.width, 0) << r.name << ": a reference picture now";
-            EXPECT_GT(r.ours.width, 0) << r.name;
-            continue;
-        }
-        EXPECT_GT(r.reference.width, 0) << r.name << ": no reference picture";
-        if (r.ours.width != r.reference.width || r.ours.height != r.reference.height) {
-            ADD_FAILURE() << r.name << ": " << r.ours.width << " x " << r.ours.height
-                          << ", the reference " << r.reference.width << " x " << r.reference.height;
-            continue;
-        }
-        const int difference = LargestDifference(r.ours, r.reference);
-        if (expected.outcome == Outcome::Exact)
-            EXPECT_EQ(difference, 0) << r.name;
-        else
-            EXPECT_TRUE(difference > 0 && difference <= expected.tolerance)
-                << r.name << ": largest difference " << difference;
-    }
-    for (const auto& [name, expected] : kNotExact)
-        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name))
-            << name << " is listed above but missing from the corpus";
+    const std::vector<Result> results = corpus_dumps::CompareAll(CorpusFiles(), Compare);
+    const auto counts = corpus_tally::CheckEach(results, kNotExact, Expected{}, Check);
     EXPECT_GE(results.size(), 60u) << "the corpus's HEIF and AVIF folders are incomplete";
-    std::printf("HEIF corpus: %d exact, %d within a few levels, %d refused, %d without a "
-                "reference\n",
-                counts[Outcome::Exact], counts[Outcome::Within], counts[Outcome::Refused],
-                counts[Outcome::NoReference]);
+    corpus_tally::Print("HEIF", counts,
+                        {{Outcome::Exact, "exact"},
+                         {Outcome::Within, "within a few levels"},
+                         {Outcome::Refused, "refused"},
+                         {Outcome::NoReference, "without a reference"}});
 }
 
 } // namespace

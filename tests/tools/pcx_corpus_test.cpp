@@ -1,15 +1,23 @@
 // Every file of the corpus's PCX folder through ruvimo-dump, against ImageMagick 6's reading
 // of the same file (8 bits a sample, so that its 1- and 4-bit pictures keep their colours).
 // Each file's outcome is listed, and each difference and refusal says why.
-#include "tests/driver/sandbox.h"
 #include "tests/e2e/child_process.h"
+#include "tests/tools/corpus_dumps.h"
+#include "tests/tools/corpus_pictures.h"
+#include "tests/tools/corpus_tally.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+using e2e::Image;
+
+const fs::path kFolder = fs::path(RUVIMO_CORPUS_DIR) / "pcx";
 
 enum class Outcome {
     Exact,
@@ -64,65 +72,50 @@ const std::map<std::string, Expectation> kExpected = {
     {"zigimg/test-bpp8.pcx", {Outcome::Exact, ""}},
 };
 
-std::string Reference(const std::string& file) {
+Image Reference(const std::string& file) {
     const e2e::RunResult im = e2e::Run({"convert-im6.q16", file + "[0]", "-depth", "8", "ppm:-"});
     EXPECT_EQ(im.status, 0) << "convert-im6.q16 on " << file << ": " << im.err;
-    return im.out;
+    return corpus_pictures::ShownNetpbm(im.out);
 }
 
-// The samples after a binary PPM's header of four fields.
-std::string Samples(const std::string& ppm) {
-    std::size_t at = 0;
-    for (int field = 0; field < 4 && at != std::string::npos; ++field) {
-        at = ppm.find_first_not_of(" \n", at);
-        at = ppm.find_first_of(" \n", at);
+Image Inverted(Image image) {
+    for (std::uint32_t& pixel : image.pixels)
+        pixel ^= 0xFFFFFF;
+    return image;
+}
+
+struct Result : corpus_dumps::Dumped {
+    Image reference;
+};
+
+Result Compare(const fs::path& file, const fs::path& folder) {
+    auto r = corpus_dumps::Dump<Result>(fs::relative(file, kFolder).string(), file, folder);
+    const auto expected = kExpected.find(r.name);
+    if (expected == kExpected.end() || expected->second.outcome != Outcome::Refused)
+        r.reference = Reference(file.string());
+    return r;
+}
+
+void Check(const Result& r, const Expectation& e) {
+    if (e.outcome == Outcome::Refused) {
+        corpus_dumps::ExpectRefusal(r, e.reason);
+        return;
     }
-    return at == std::string::npos ? "" : ppm.substr(at + 1);
-}
-
-std::string Inverted(const std::string& ppm) {
-    std::string inverted = ppm;
-    const std::size_t start = ppm.size() - Samples(ppm).size();
-    for (std::size_t i = start; i < inverted.size(); ++i)
-        inverted[i] = static_cast<char>(255 - static_cast<unsigned char>(inverted[i]));
-    return inverted;
+    ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
+    ASSERT_GT(r.reference.width, 0) << r.name;
+    if (e.outcome == Outcome::Exact)
+        EXPECT_TRUE(r.ours == r.reference) << r.name << " differs from the reference";
+    else
+        EXPECT_TRUE(r.ours == Inverted(r.reference)) << r.name << " is not the reference inverted";
 }
 
 TEST(PcxCorpus, EveryFileIsShownAsTheReferenceShowsItOrRefusedForItsReason) {
-    const std::filesystem::path folder = std::filesystem::path(RUVIMO_CORPUS_DIR) / "pcx";
-    if (!std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "no picture corpus at " << folder;
-    testdrv::Sandbox sandbox;
-    const std::string out = sandbox.Root() + "/out.ppm";
-    std::map<Outcome, int> counts;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!item.is_regular_file())
-            continue;
-        const std::string name = std::filesystem::relative(item.path(), folder).string();
-        const auto expected = kExpected.find(name);
-        ASSERT_NE(expected, kExpected.end()) << name << " has no expected outcome";
-        const Expectation& e = expected->second;
-        ++counts[e.outcome];
-        std::filesystem::remove(out);
-        const std::string file = item.path().string();
-        const e2e::RunResult dump = e2e::Run({RUVIMO_DUMP, file, out});
-        if (e.outcome == Outcome::Refused) {
-            EXPECT_EQ(dump.status, 1) << name;
-            EXPECT_EQ(dump.err, "ruvimo-dump: " + file + ": " + e.reason + "\n");
-            continue;
-        }
-        ASSERT_EQ(dump.status, 0) << name << ": " << dump.err;
-        const std::string ours = testdrv::Sandbox::ReadFile(out);
-        const std::string reference = Reference(file);
-        ASSERT_FALSE(Samples(reference).empty()) << name;
-        if (e.outcome == Outcome::Exact)
-            EXPECT_TRUE(ours == reference) << name << " differs from the reference";
-        else
-            EXPECT_TRUE(ours == Inverted(reference)) << name << " is not the reference inverted";
-    }
-    EXPECT_EQ(counts[Outcome::Exact] + counts[Outcome::Inverted] + counts[Outcome::Refused],
-              static_cast<int>(kExpected.size()))
-        << "every listed file is in the folder";
+    if (!fs::is_directory(kFolder))
+        GTEST_SKIP() << "no picture corpus at " << kFolder;
+    const std::vector<Result> results = corpus_dumps::CompareAll(
+        corpus_dumps::FilesUnder(kFolder, [](const fs::path&) { return true; }), Compare);
+    corpus_tally::CheckEach(results, kExpected, Expectation{Outcome::Exact, ""}, Check);
+    EXPECT_EQ(results.size(), kExpected.size()) << "a file of the folder has no expected outcome";
 }
 
 } // namespace

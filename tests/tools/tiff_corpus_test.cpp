@@ -3,23 +3,22 @@
 // multiplied by alpha) composited over the pane's grey as the reader composites them: the same
 // pixels, or a refusal with its reason, or a difference explained below.
 #include "tests/e2e/child_process.h"
-#include "tests/e2e/picture_files.h"
+#include "tests/tools/corpus_dumps.h"
+#include "tests/tools/corpus_pictures.h"
+#include "tests/tools/corpus_tally.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <thread>
 #include <tiffio.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using corpus_pictures::LargestDifference;
 
 const std::string kCorpus = RUVIMO_CORPUS_DIR;
 
@@ -106,39 +105,15 @@ const std::map<std::string, Expected> kNotExact = {
     {"pillow/oom-225817ca0f8c663be7ab4b9e717b02c661e66834.tif", {Outcome::Refused, kNoDirectory}},
 };
 
-struct Result {
-    std::string name;
-    e2e::RunResult dump;
-    e2e::Image ours;
+struct Result : corpus_dumps::Dumped {
     e2e::Image reference;
 };
 
-Result Compare(const fs::path& file, const fs::path& out, const fs::path& rgba) {
-    Result r;
-    r.name = fs::relative(file, kCorpus + "/tiff").string();
-    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string(), "--as-stored"});
-    if (r.dump.status == 0) {
-        std::ifstream in(out, std::ios::binary);
-        r.ours = e2e::ParsePpm({std::istreambuf_iterator<char>(in), {}});
-    }
-    r.reference = Reference(file, rgba);
+Result Compare(const fs::path& file, const fs::path& folder) {
+    auto r =
+        corpus_dumps::Dump<Result>(fs::relative(file, kCorpus + "/tiff").string(), file, folder);
+    r.reference = Reference(file, folder / "reference.tif");
     return r;
-}
-
-std::vector<Result> CompareAll(const std::vector<fs::path>& files, const fs::path& outDir) {
-    std::vector<Result> results(files.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 8; ++w)
-        workers.emplace_back([&, w] {
-            const fs::path out = outDir / ("out" + std::to_string(w) + ".ppm");
-            const fs::path rgba = outDir / ("ref" + std::to_string(w) + ".tif");
-            for (std::size_t i = next++; i < files.size(); i = next++)
-                results[i] = Compare(files[i], out, rgba);
-        });
-    for (std::thread& t : workers)
-        t.join();
-    return results;
 }
 
 e2e::Image UpsideDown(const e2e::Image& image) {
@@ -150,21 +125,10 @@ e2e::Image UpsideDown(const e2e::Image& image) {
     return turned;
 }
 
-// The largest difference of one channel between the two, which are of one size.
-int MostApart(const e2e::Image& a, const e2e::Image& b) {
-    int most = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        for (int shift : {0, 8, 16})
-            most = std::max(most, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
-                                           static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
-    return most;
-}
-
 void Check(const Result& r, const Expected& expected) {
     if (expected.outcome == Outcome::Refused) {
         EXPECT_EQ(r.dump.status, 1) << r.name;
-        const std::string start =
-            "ruvimo-dump: " + (kCorpus + "/tiff/" + r.name) + ": " + expected.reason;
+        const std::string start = "ruvimo-dump: " + r.file + ": " + expected.reason;
         EXPECT_EQ(r.dump.err.rfind(start, 0), 0u) << r.name << ": " << r.dump.err;
         return;
     }
@@ -175,50 +139,39 @@ void Check(const Result& r, const Expected& expected) {
         << r.name;
     switch (expected.outcome) {
     case Outcome::Exact:
-        EXPECT_EQ(MostApart(r.ours, r.reference), 0) << r.name;
+        EXPECT_EQ(LargestDifference(r.ours, r.reference), 0) << r.name;
         return;
     case Outcome::Flipped:
-        EXPECT_NE(MostApart(r.ours, r.reference), 0) << r.name << " is the reference's";
-        EXPECT_EQ(MostApart(r.ours, UpsideDown(r.reference)), 0) << r.name;
+        EXPECT_NE(LargestDifference(r.ours, r.reference), 0) << r.name << " is the reference's";
+        EXPECT_EQ(LargestDifference(r.ours, UpsideDown(r.reference)), 0) << r.name;
         return;
     case Outcome::WithinOne:
-        EXPECT_EQ(MostApart(r.ours, r.reference), 1) << r.name;
+        EXPECT_EQ(LargestDifference(r.ours, r.reference), 1) << r.name;
         return;
     case Outcome::Refused:
         return;
     }
 }
 
+// The folder's files, but the notes and renderings beside them.
+std::vector<fs::path> CorpusFiles() {
+    return corpus_dumps::FilesUnder(kCorpus + "/tiff", [](const fs::path& file) {
+        return file.extension() != ".png" && file.extension() != ".md";
+    });
+}
+
 TEST(TiffCorpus, EveryFileShowsTheReferencePixelsOrIsRefusedWithItsReason) {
     if (!fs::is_directory(kCorpus + "/tiff"))
         GTEST_SKIP() << "no picture corpus at " << kCorpus;
-    std::vector<fs::path> files;
-    for (const auto& item : fs::recursive_directory_iterator(kCorpus + "/tiff"))
-        if (item.is_regular_file() && item.path().extension() != ".png" &&
-            item.path().extension() != ".md")
-            files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    const fs::path outDir = fs::temp_directory_path() / ("tiff-corpus-" + std::to_string(getpid()));
-    fs::create_directories(outDir);
-    const std::vector<Result> results = CompareAll(files, outDir);
-    fs::remove_all(outDir);
-
-    std::map<Outcome, int> counts;
-    std::size_t listed = 0;
-    for (const Result& r : results) {
-        const auto found = kNotExact.find(r.name);
-        listed += found != kNotExact.end();
-        const Expected expected =
-            found == kNotExact.end() ? Expected{Outcome::Exact, ""} : found->second;
-        ++counts[expected.outcome];
-        Check(r, expected);
-    }
-    EXPECT_EQ(listed, kNotExact.size()) << "a file listed above is missing from the corpus";
+    const std::vector<Result> results = corpus_dumps::CompareAll(CorpusFiles(), Compare);
+    const auto counts =
+        corpus_tally::CheckEach(results, kNotExact, Expected{Outcome::Exact, ""}, Check);
     EXPECT_GE(results.size(), 45u) << "the corpus's TIFF folder is incomplete";
-    std::printf("TIFF corpus: %d exact, %d flipped by the reference's orientation, %d within 1 "
-                "(alpha not multiplied in), %d refused\n",
-                counts[Outcome::Exact], counts[Outcome::Flipped], counts[Outcome::WithinOne],
-                counts[Outcome::Refused]);
+    corpus_tally::Print("TIFF", counts,
+                        {{Outcome::Exact, "exact"},
+                         {Outcome::Flipped, "flipped by the reference's orientation"},
+                         {Outcome::WithinOne, "within 1 (alpha not multiplied in)"},
+                         {Outcome::Refused, "refused"}});
 }
 
 } // namespace
