@@ -68,11 +68,10 @@ void SizeStore(Window& w) {
 void RefreshDensity(Window& w) {
     if (!w.store)
         return;
-    int dpi = kLogicalDpi;
-    {
+    const int dpi = [&] {
         std::lock_guard<std::mutex> g(w.store->lock);
-        dpi = w.store->dpi;
-    }
+        return w.store->dpi;
+    }();
     if (backend::Dpi(w) == dpi)
         return;
     SizeStore(w);
