@@ -91,7 +91,31 @@ Image TurnedRight(const Image& stored) {
     return turned;
 }
 
-class E2eThumbnails : public Scene {};
+// The view's grid: a cell for each entry, with its thumbnail square (none: an entry without
+// one), the first entry's caption highlighted.
+Image Grid(const Rect& view, const std::vector<const Image*>& squares) {
+    Image grid(view.width, view.height, kLightGrey);
+    for (std::size_t d = 0; d < squares.size(); ++d)
+        DrawCell(grid, static_cast<int>(d), view.width / kCell, squares[d], d == 0);
+    return grid;
+}
+
+class E2eThumbnails : public Scene {
+  protected:
+    // A full update chosen from the Features menu; the view pane's client area it shows in.
+    Rect RunFullUpdate() {
+        ChooseMenuItem(1, "Down");
+        Key("Return");
+        const Rect client = ClientArea();
+        return PaneClient(ViewPane(client.width, client.height));
+    }
+
+    // A double click on the thumbnail of entry d.
+    void OpenThumbnail(const Rect& view, int d) {
+        const int columns = view.width / kCell;
+        DoubleClick(view.x + d % columns * kCell + 34, view.y + d / columns * kCell + 29);
+    }
+};
 
 TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     MakeFolder("album");
@@ -108,20 +132,15 @@ TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\album"));
-    ChooseMenuItem(1, "Down");
-    Key("Return");
+    const Rect view = RunFullUpdate();
 
     // album, a-notes.txt, the three pictures, and "thumb" once the update's own file is
     // listed.
-    const Rect client = ClientArea();
-    const Rect view = PaneClient(ViewPane(client.width, client.height));
-    const int columns = view.width / kCell;
-    Image grid(view.width, view.height, kLightGrey);
-    for (int d = 0; d < 6; ++d)
-        DrawCell(grid, d, columns, d >= 2 && d <= 4 ? &squares[d - 2] : nullptr, d == 0);
+    const Image grid =
+        Grid(view, {nullptr, nullptr, &squares[0], &squares[1], &squares[2], nullptr});
     EXPECT_TRUE(ShowsSoon(view, grid, "thumbnail grid", 1));
 
-    DoubleClick(view.x + 3 % columns * kCell + 34, view.y + 3 / columns * kCell + 29);
+    OpenThumbnail(view, 3);
     EXPECT_TRUE(TitleSoon("c:\\c-wide.jpg  Size: 96 X 64"));
     EXPECT_TRUE(ShowsSoon(view,
                           PaneShowing(view.width, view.height, DecodeFast(HostPath("c-wide.jpg"))),
@@ -139,20 +158,14 @@ TEST_F(E2eThumbnails, PicturesOfTodaysFormatsGetThumbnailsOfTheirDecodersPixels)
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\a-notes.txt"));
-    ChooseMenuItem(1, "Down");
-    Key("Return");
+    const Rect view = RunFullUpdate();
 
     // a-notes.txt, the pictures, and "thumb" once the update's own file is listed.
-    const Rect client = ClientArea();
-    const Rect view = PaneClient(ViewPane(client.width, client.height));
-    const int columns = view.width / kCell;
-    const int pictures = static_cast<int>(squares.size());
-    Image grid(view.width, view.height, kLightGrey);
-    for (int d = 0; d < pictures + 2; ++d)
-        DrawCell(grid, d, columns,
-                 d >= 1 && d <= pictures ? &squares[static_cast<std::size_t>(d - 1)] : nullptr,
-                 d == 0);
-    EXPECT_TRUE(ShowsSoon(view, grid, "thumbnail grid of today's formats", 1));
+    std::vector<const Image*> cells = {nullptr};
+    for (const Image& square : squares)
+        cells.push_back(&square);
+    cells.push_back(nullptr);
+    EXPECT_TRUE(ShowsSoon(view, Grid(view, cells), "thumbnail grid of today's formats", 1));
 }
 
 TEST_F(E2eThumbnails, APhonePhotoOnItsSideStandsUprightInItsThumbnailAndThePane) {
@@ -162,20 +175,14 @@ TEST_F(E2eThumbnails, APhonePhotoOnItsSideStandsUprightInItsThumbnailAndThePane)
     ASSERT_TRUE(RecordTurnedRight(HostPath("b-phone.jpg")));
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\a-notes.txt"));
-    ChooseMenuItem(1, "Down");
-    Key("Return");
+    const Rect view = RunFullUpdate();
 
     // a-notes.txt, the photo, and "thumb" once the update's own file is listed.
-    const Rect client = ClientArea();
-    const Rect view = PaneClient(ViewPane(client.width, client.height));
-    const int columns = view.width / kCell;
     const Image square = Square(upright);
-    Image grid(view.width, view.height, kLightGrey);
-    for (int d = 0; d < 3; ++d)
-        DrawCell(grid, d, columns, d == 1 ? &square : nullptr, d == 0);
-    EXPECT_TRUE(ShowsSoon(view, grid, "the upright photo's thumbnail", 1));
+    EXPECT_TRUE(ShowsSoon(view, Grid(view, {nullptr, &square, nullptr}),
+                          "the upright photo's thumbnail", 1));
 
-    DoubleClick(view.x + 1 % columns * kCell + 34, view.y + 1 / columns * kCell + 29);
+    OpenThumbnail(view, 1);
     EXPECT_TRUE(TitleSoon("c:\\b-phone.jpg  Size: 64 X 96"));
     EXPECT_TRUE(
         ShowsSoon(view, PaneShowing(view.width, view.height, upright), "the upright photo"));
