@@ -1,6 +1,7 @@
 #include "decode/row_bands.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -29,9 +30,14 @@ RowBands::RowBands(const ColourTransform* colours, int orientation, const PixelB
             break;
         }
     }
+    // Without memory for a band the rows are dropped and the picture left blank.
     if (sideways_)
         for (std::size_t i = 0; i < helpers_.size() + 2; ++i) {
-            buffers_.push_back(std::make_unique<std::uint8_t[]>(storedStride_ * kBandRows));
+            std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow)
+                                                       std::uint8_t[storedStride_ * kBandRows]);
+            if (!buffer)
+                break;
+            buffers_.push_back(std::move(buffer));
             busy_.push_back(false);
         }
 }

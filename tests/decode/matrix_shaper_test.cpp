@@ -32,7 +32,7 @@ cmsToneCurve* TabulatedGamma(double gamma) {
     std::vector<cmsUInt16Number> table(1024);
     for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = static_cast<cmsUInt16Number>(
-            std::pow(static_cast<double>(i) / 1023.0, gamma) * 65535.0 + 0.5);
+            std::lround(std::pow(static_cast<double>(i) / 1023.0, gamma) * 65535.0));
     return cmsBuildTabulatedToneCurve16(nullptr, static_cast<cmsUInt32Number>(table.size()),
                                         table.data());
 }
