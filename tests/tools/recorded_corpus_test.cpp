@@ -17,6 +17,7 @@
 #include <lcms2.h>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -86,7 +87,8 @@ Image ReadPpm(const fs::path& path) {
 }
 
 fs::path SrgbProfile() {
-    const fs::path path = fs::temp_directory_path() / "ruvimo-recorded-corpus-srgb.icc";
+    const fs::path path =
+        fs::temp_directory_path() / ("ruvimo-srgb-" + std::to_string(getpid()) + ".icc");
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     cmsSaveProfileToFile(srgb, path.c_str());
     cmsCloseProfile(srgb);
@@ -159,6 +161,7 @@ TEST(RecordedCorpus, EveryFileShowsAsImageMagickTurnsAndConvertsIt) {
     for (const char* name : kOtherFormats)
         files.push_back(kCorpus + "/" + name);
     const auto results = corpus_dumps::CompareAll(files, Compare);
+    fs::remove(Srgb());
     int exact = 0, withinOne = 0;
     for (const Result& r : results) {
         ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
