@@ -8,6 +8,7 @@
 #include "state/options.h"
 
 #include <algorithm>
+#include <sched.h>
 #include <thread>
 #include <utility>
 
@@ -15,10 +16,6 @@ namespace {
 
 // Beyond this the conversion of a large picture no longer gains from more threads.
 constexpr unsigned kMostThreads = 8;
-
-unsigned ConversionThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
-}
 
 PixelBlock DecodedPixels(const DecodedPicture& decoded) {
     return PixelBlock{decoded.bits, decoded.width, decoded.height,
@@ -42,6 +39,15 @@ void TurnDecoded(DecodedPicture& decoded, int orientation) {
 }
 
 } // namespace
+
+// The processors this program may run on, which a shared machine may hold to fewer than it has.
+unsigned ConversionThreads() {
+    unsigned count = std::thread::hardware_concurrency();
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        count = static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::clamp(count, 1U, kMostThreads);
+}
 
 int OrientationToApply(int recorded) {
     return Opts.TurnAsRecorded ? recorded : 0;

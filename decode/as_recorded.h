@@ -10,6 +10,8 @@
 #include <memory>
 #include <span>
 
+// The threads a large picture's colours are converted on.
+unsigned ConversionThreads();
 // The orientation a load applies: the recorded one while pictures are turned, else 0.
 int OrientationToApply(int recorded);
 // The conversion a load applies: null while profiles are not followed, or when the profile

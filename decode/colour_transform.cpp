@@ -1,5 +1,7 @@
 #include "decode/colour_transform.h"
 
+#include "decode/matrix_shaper.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <lcms2.h>
@@ -18,6 +20,14 @@ class ColourTransform {
 
     // Made without the library's one-pixel cache, so that threads may share it.
     void Convert(std::uint8_t* bgr, std::size_t count) const {
+        if (shaper_) {
+            ShapeBgr(*shaper_, bgr, count);
+            return;
+        }
+        ConvertThroughLibrary(bgr, count);
+    }
+
+    void ConvertThroughLibrary(std::uint8_t* bgr, std::size_t count) const {
         while (count > 0) {
             const std::size_t part = std::min<std::size_t>(count, kMaxCall);
             cmsDoTransform(handle_, bgr, bgr, static_cast<cmsUInt32Number>(part));
@@ -26,9 +36,13 @@ class ColourTransform {
         }
     }
 
+    // Takes the faster path for the same conversion.
+    void UseShaper(std::unique_ptr<MatrixShaper> shaper) { shaper_ = std::move(shaper); }
+
   private:
     static constexpr std::size_t kMaxCall = std::size_t{1} << 30;
     cmsHTRANSFORM handle_;
+    std::unique_ptr<MatrixShaper> shaper_;
 };
 
 namespace {
@@ -47,19 +61,37 @@ struct KeptTransform {
 std::mutex keptLock;
 std::vector<KeptTransform> kept; // the most recently made last
 
+// Colours of a grid over the cube, blue, green, red.
+std::vector<std::uint8_t> Grid(int step) {
+    std::vector<std::uint8_t> grid;
+    for (int b = 0; b < 256 + step - 1; b += step)
+        for (int g = 0; g < 256 + step - 1; g += step)
+            for (int r = 0; r < 256 + step - 1; r += step)
+                grid.insert(grid.end(), {static_cast<std::uint8_t>(std::min(b, 255)),
+                                         static_cast<std::uint8_t>(std::min(g, 255)),
+                                         static_cast<std::uint8_t>(std::min(r, 255))});
+    return grid;
+}
+
 // Whether every colour of a coarse grid comes out as it went in, to the rounding.
 bool LeavesColours(const ColourTransform& transform) {
-    constexpr int kSteps[] = {0, 32, 64, 96, 128, 160, 192, 224, 255};
-    std::vector<std::uint8_t> grid;
-    for (int b : kSteps)
-        for (int g : kSteps)
-            for (int r : kSteps)
-                grid.insert(grid.end(), {static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(g),
-                                         static_cast<std::uint8_t>(r)});
+    const std::vector<std::uint8_t> grid = Grid(32);
     std::vector<std::uint8_t> converted = grid;
     transform.Convert(converted.data(), converted.size() / 3);
     return std::equal(grid.begin(), grid.end(), converted.begin(),
                       [](int a, int b) { return std::abs(a - b) <= 1; });
+}
+
+// The faster path is taken only where it gives what the library gives on a fine grid.
+void TakeShaper(ColourTransform& transform, std::unique_ptr<MatrixShaper> shaper) {
+    if (!shaper)
+        return;
+    std::vector<std::uint8_t> library = Grid(8);
+    std::vector<std::uint8_t> shaped = library;
+    transform.ConvertThroughLibrary(library.data(), library.size() / 3);
+    ShapeBgr(*shaper, shaped.data(), shaped.size() / 3);
+    if (library == shaped)
+        transform.UseShaper(std::move(shaper));
 }
 
 std::shared_ptr<const ColourTransform> Make(std::span<const std::uint8_t> profile) {
@@ -70,17 +102,20 @@ std::shared_ptr<const ColourTransform> Make(std::span<const std::uint8_t> profil
     if (!in)
         return nullptr;
     cmsHTRANSFORM handle = nullptr;
-    if (cmsGetColorSpace(in) == cmsSigRgbData) {
-        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    if (cmsGetColorSpace(in) == cmsSigRgbData)
         handle = cmsCreateTransform(in, TYPE_BGR_8, srgb, TYPE_BGR_8, INTENT_PERCEPTUAL,
                                     cmsFLAGS_NOCACHE);
-        cmsCloseProfile(srgb);
+    std::shared_ptr<ColourTransform> transform;
+    if (handle) {
+        transform = std::make_shared<ColourTransform>(handle);
+        TakeShaper(*transform, MakeMatrixShaper(in, srgb));
     }
+    cmsCloseProfile(srgb);
     cmsCloseProfile(in);
-    if (!handle)
+    if (!transform || LeavesColours(*transform))
         return nullptr;
-    auto transform = std::make_shared<const ColourTransform>(handle);
-    return LeavesColours(*transform) ? nullptr : transform;
+    return transform;
 }
 
 } // namespace

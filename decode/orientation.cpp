@@ -76,6 +76,10 @@ bool SwapsSides(int orientation) {
     return orientation >= 5 && orientation <= 8;
 }
 
+std::int32_t TurnedColumnOfRow(int orientation, std::int32_t r, std::int32_t height) {
+    return SwapsSides(orientation) && kMappings[orientation].yFromEnd ? height - 1 - r : r;
+}
+
 bool FlipsRows(int orientation) {
     return orientation == 3 || orientation == 4;
 }

@@ -10,6 +10,9 @@
 bool TurnsPicture(int orientation);
 // Whether the turned picture's width is the stored height (5 to 8).
 bool SwapsSides(int orientation);
+// The turned picture's column that holds stored row r of a picture height rows high, for an
+// orientation that exchanges the sides.
+std::int32_t TurnedColumnOfRow(int orientation, std::int32_t r, std::int32_t height);
 // Whether the turned picture's row r is the stored row height - 1 - r (3 and 4).
 bool FlipsRows(int orientation);
 // Whether each turned row is its stored row read right to left (2 and 3).

@@ -143,22 +143,11 @@ void StartThread() {
     PaintEmptyPane();
 }
 
-// A surface of the turned size for a picture turned on its side.
-void TurnSurfaceHeader(int turn) {
-    const BITMAPINFOHEADER& h = Surface.header;
-    if (!SwapsSides(turn) || h.biWidth == 0)
-        return;
-    SetJpegSurfaceHeader(h.biHeight, h.biWidth, Jpeg.paletted);
-    PlacePicture(View.PaneRect);
-}
-
 // Where the rows go: into the surface, flipped or mirrored as the turn asks, or, turned on
 // its side, into memory of their own as stored (false when none can be had).
 bool DirectRows(int turn) {
     sidewaysTurn = SwapsSides(turn) ? turn : 0;
-    Jpeg.rows = SurfaceJpegRows();
-    Jpeg.rows.flipped = FlipsRows(turn);
-    Jpeg.rows.mirrored = MirrorsRows(turn);
+    Jpeg.rows = TurnedJpegRows(turn);
     if (!sidewaysTurn)
         return true;
     const auto width = static_cast<std::int32_t>(Jpeg.object.output_width);
@@ -189,7 +178,7 @@ void StartJpegDecode(const char* path) {
         return;
     }
     const int turn = OrientationToApply(Jpeg.orientation);
-    TurnSurfaceHeader(turn);
+    TurnJpegSurfaceHeader(turn);
     PaintFrame();
     NewSurface();
     if (!Surface.bits || !DirectRows(turn)) {

@@ -10,11 +10,13 @@
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_bitmap.h"
 #include "decode/surface/surface_placement.h"
+#include "decode/surface/surface_turn.h"
 #include "platform/win32.h"
 #include "state/view_state.h"
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 JpegSession Jpeg;
 
@@ -39,16 +41,42 @@ void ReadJpeg(const char* path, bool displayNow) {
         DecodeJpeg(path);
 }
 
+// The fast options give 24-bit rows, never colour indices.
 void DecodeJpeg(const char* path) {
     if (!OpenJpegPicture(path, SetFastJpegOptions))
         return;
+    const int turn = OrientationToApply(Jpeg.orientation);
+    TurnJpegSurfaceHeader(turn);
     NewSurface();
-    Jpeg.rows = SurfaceJpegRows();
+    Jpeg.rows = TurnedJpegRows(turn);
+    const auto colours = ColoursToApply(Jpeg.profile);
+    std::optional<RowBands> bands;
+    if (Surface.bits) {
+        // The decode itself takes one of the threads.
+        bands.emplace(colours.get(), turn, SurfacePixelBlock(), ConversionThreads() - 1);
+        Jpeg.bands = bands->Active() ? &*bands : nullptr;
+    }
     if (Surface.bits && !(ReadJpegRows(Jpeg) && FinishJpegSession(Jpeg)))
         AbandonJpegDecode(path);
+    if (bands)
+        bands->Finish();
     CloseJpegSession(Jpeg);
-    ShowSurfaceAsRecorded(Jpeg.orientation, Jpeg.profile, false);
     ShowPendingLibraryMessage();
+}
+
+void TurnJpegSurfaceHeader(int turn) {
+    const BITMAPINFOHEADER& h = Surface.header;
+    if (!SwapsSides(turn) || h.biWidth == 0)
+        return;
+    SetJpegSurfaceHeader(h.biHeight, h.biWidth, Jpeg.paletted);
+    PlacePicture(View.PaneRect);
+}
+
+JpegRows TurnedJpegRows(int turn) {
+    JpegRows rows = SurfaceJpegRows();
+    rows.flipped = FlipsRows(turn);
+    rows.mirrored = MirrorsRows(turn);
+    return rows;
 }
 
 void InstallDecodedJpeg(DecodedPicture& decoded) {

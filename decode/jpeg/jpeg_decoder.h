@@ -17,6 +17,11 @@ void ReadJpeg(const char* path, bool displayNow);
 // Decodes a JPEG file completely into a 24-bit surface before returning; does not draw.
 void DecodeJpeg(const char* path);
 
+// For a turn that exchanges the sides, the surface header of the turned size, placed anew.
+void TurnJpegSurfaceHeader(int turn);
+// The surface's rows as the session's target, flipped or mirrored as the turn asks.
+JpegRows TurnedJpegRows(int turn);
+
 // DecodeJpeg's end for a picture decoded apart (DecodeJpegApart): the surface takes its
 // bitmap over, and decoded is left empty.
 void InstallDecodedJpeg(DecodedPicture& decoded);

@@ -124,7 +124,8 @@ bool FinishJpegSession(JpegSession& s) {
 // Samples that are already the row's bytes (colour indices, grey levels of an 8-bit row,
 // blue, green, red) are decoded in place, the others converted from the row buffer.
 void ReadJpegRow(JpegSession& s) {
-    std::uint8_t* out = RowOf(s.rows, s.row);
+    std::uint8_t* out =
+        s.bands && s.bands->Sideways() ? s.bands->SidewaysRow(s.row) : RowOf(s.rows, s.row);
     const bool inPlace = out && (s.rows.indices || s.object.out_color_space == JCS_EXT_BGR);
     JSAMPROW target = inPlace ? out : s.rowBuffer[0];
     jpeg_read_scanlines(&s.object, &target, 1);
@@ -132,6 +133,8 @@ void ReadJpegRow(JpegSession& s) {
         ConvertJpegRow(s.object, target, out);
     if (out)
         FinishRow(s, out);
+    if (out && s.bands)
+        s.bands->RowDone(s.row, out);
     ++s.row;
 }
 
@@ -146,6 +149,7 @@ void CloseJpegSession(JpegSession& s) {
     s.rowBuffer = nullptr;
     s.rows = JpegRows{};
     s.rowColours.reset();
+    s.bands = nullptr;
     s.input = nullptr;
     s.file.reset();
 }

@@ -7,6 +7,7 @@
 #include "decode/byte_source.h"
 #include "decode/colour_transform.h"
 #include "decode/jpeg/jpeg_errors.h"
+#include "decode/row_bands.h"
 
 #include <atomic>
 #include <cstdint>
@@ -43,6 +44,8 @@ struct JpegSession {
     std::vector<std::uint8_t> profile;
     // Converts each true-colour row as it is decoded; null for none.
     std::shared_ptr<const ColourTransform> rowColours;
+    // Given every decoded row, and the rows of a sideways turn to place; null for none.
+    RowBands* bands;
 };
 
 // Runs step through RunLibraryStep with the error exit of s: false when a fatal library error

@@ -8,22 +8,18 @@
 
 #include <utility>
 
-namespace {
-
-PixelBlock SurfacePixels(std::uint8_t* bits) {
+PixelBlock SurfacePixelBlock() {
     const BITMAPINFOHEADER& h = Surface.header;
-    return PixelBlock{bits, h.biWidth, h.biHeight,
+    return PixelBlock{Surface.bits, h.biWidth, h.biHeight,
                       static_cast<std::size_t>(SurfaceStride(h.biWidth, h.biBitCount))};
 }
-
-} // namespace
 
 void TurnSurface(int orientation) {
     const int bitsPerPixel = Surface.header.biBitCount;
     const int bytesPerPixel = bitsPerPixel / 8;
     if (!TurnsPicture(orientation) || !SurfaceHoldsPicture() || bitsPerPixel % 8 != 0)
         return;
-    const PixelBlock stored = SurfacePixels(Surface.bits);
+    const PixelBlock stored = SurfacePixelBlock();
     const DetachedBitmap old = DetachSurfaceBitmap();
     if (SwapsSides(orientation))
         std::swap(Surface.header.biWidth, Surface.header.biHeight);
@@ -32,7 +28,7 @@ void TurnSurface(int orientation) {
         stride - static_cast<std::uint64_t>(Surface.header.biWidth) * bytesPerPixel);
     NewSurface();
     if (Surface.bits) {
-        TurnPixels(orientation, stored, SurfacePixels(Surface.bits), bytesPerPixel);
+        TurnPixels(orientation, stored, SurfacePixelBlock(), bytesPerPixel);
         std::uint8_t rgb[256 * 3];
         if (bitsPerPixel == 8)
             InstallPalette(rgb, SurfacePaletteColours(rgb));

@@ -1,7 +1,8 @@
 // A full thumbnail update chosen from the Features menu shows the folder as a grid: each
 // entry's cell in its raised frame, the pictures' thumbnails as they must be (a small picture
 // at its own size in the middle of its square, a larger one reduced into its band), the
-// current entry's caption highlighted; a double click on a thumbnail shows its picture.
+// current entry's caption highlighted; a double click on a thumbnail shows its picture. A
+// phone photo stored on its side with Exif orientation 6 stands upright in both.
 #include "tests/e2e/jpeg_files.h"
 #include "tests/e2e/main_layout.h"
 #include "tests/e2e/picture_placement.h"
@@ -9,6 +10,8 @@
 #include "tests/e2e/test_pictures.h"
 #include "tests/e2e/todays_formats.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,7 +60,62 @@ void DrawCell(Image& pane, int d, int columns, const Image* square, bool selecte
     pane.Fill({x + 3, y + 54, 55, 14}, kAnyColour);
 }
 
-class E2eThumbnails : public Scene {};
+// The JPEG file at path given an APP1 Exif block, as a phone writes it, that records
+// orientation 6: the stored picture is to be turned a quarter clockwise.
+bool RecordTurnedRight(const std::string& path) {
+    std::string jpeg;
+    {
+        std::ifstream in(path, std::ios::binary);
+        jpeg.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (jpeg.size() < 2)
+        return false;
+    const std::string exif = std::string("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0"
+                                         "\x06\0\0\0\0\0\0\0",
+                                         32);
+    const std::size_t length = exif.size() + 2;
+    jpeg.insert(2, std::string{'\xFF', '\xE1', static_cast<char>(length >> 8),
+                               static_cast<char>(length & 0xFF)} +
+                       exif);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << jpeg;
+    return static_cast<bool>(out);
+}
+
+// The picture turned a quarter clockwise.
+Image TurnedRight(const Image& stored) {
+    Image turned(stored.height, stored.width, 0);
+    for (int y = 0; y < stored.height; ++y)
+        for (int x = 0; x < stored.width; ++x)
+            turned.Fill({stored.height - 1 - y, x, 1, 1}, stored.At(x, y));
+    return turned;
+}
+
+// The view's grid: a cell for each entry, with its thumbnail square (none: an entry without
+// one), the first entry's caption highlighted.
+Image Grid(const Rect& view, const std::vector<const Image*>& squares) {
+    Image grid(view.width, view.height, kLightGrey);
+    for (std::size_t d = 0; d < squares.size(); ++d)
+        DrawCell(grid, static_cast<int>(d), view.width / kCell, squares[d], d == 0);
+    return grid;
+}
+
+class E2eThumbnails : public Scene {
+  protected:
+    // A full update chosen from the Features menu; the view pane's client area it shows in.
+    Rect RunFullUpdate() {
+        ChooseMenuItem(1, "Down");
+        Key("Return");
+        const Rect client = ClientArea();
+        return PaneClient(ViewPane(client.width, client.height));
+    }
+
+    // A double click on the thumbnail of entry d.
+    void OpenThumbnail(const Rect& view, int d) {
+        const int columns = view.width / kCell;
+        DoubleClick(view.x + d % columns * kCell + 34, view.y + d / columns * kCell + 29);
+    }
+};
 
 TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     MakeFolder("album");
@@ -74,20 +132,15 @@ TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\album"));
-    ChooseMenuItem(1, "Down");
-    Key("Return");
+    const Rect view = RunFullUpdate();
 
     // album, a-notes.txt, the three pictures, and "thumb" once the update's own file is
     // listed.
-    const Rect client = ClientArea();
-    const Rect view = PaneClient(ViewPane(client.width, client.height));
-    const int columns = view.width / kCell;
-    Image grid(view.width, view.height, kLightGrey);
-    for (int d = 0; d < 6; ++d)
-        DrawCell(grid, d, columns, d >= 2 && d <= 4 ? &squares[d - 2] : nullptr, d == 0);
+    const Image grid =
+        Grid(view, {nullptr, nullptr, &squares[0], &squares[1], &squares[2], nullptr});
     EXPECT_TRUE(ShowsSoon(view, grid, "thumbnail grid", 1));
 
-    DoubleClick(view.x + 3 % columns * kCell + 34, view.y + 3 / columns * kCell + 29);
+    OpenThumbnail(view, 3);
     EXPECT_TRUE(TitleSoon("c:\\c-wide.jpg  Size: 96 X 64"));
     EXPECT_TRUE(ShowsSoon(view,
                           PaneShowing(view.width, view.height, DecodeFast(HostPath("c-wide.jpg"))),
@@ -105,20 +158,34 @@ TEST_F(E2eThumbnails, PicturesOfTodaysFormatsGetThumbnailsOfTheirDecodersPixels)
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\a-notes.txt"));
-    ChooseMenuItem(1, "Down");
-    Key("Return");
+    const Rect view = RunFullUpdate();
 
     // a-notes.txt, the pictures, and "thumb" once the update's own file is listed.
-    const Rect client = ClientArea();
-    const Rect view = PaneClient(ViewPane(client.width, client.height));
-    const int columns = view.width / kCell;
-    const int pictures = static_cast<int>(squares.size());
-    Image grid(view.width, view.height, kLightGrey);
-    for (int d = 0; d < pictures + 2; ++d)
-        DrawCell(grid, d, columns,
-                 d >= 1 && d <= pictures ? &squares[static_cast<std::size_t>(d - 1)] : nullptr,
-                 d == 0);
-    EXPECT_TRUE(ShowsSoon(view, grid, "thumbnail grid of today's formats", 1));
+    std::vector<const Image*> cells = {nullptr};
+    for (const Image& square : squares)
+        cells.push_back(&square);
+    cells.push_back(nullptr);
+    EXPECT_TRUE(ShowsSoon(view, Grid(view, cells), "thumbnail grid of today's formats", 1));
+}
+
+TEST_F(E2eThumbnails, APhonePhotoOnItsSideStandsUprightInItsThumbnailAndThePane) {
+    MakeFile("a-notes.txt", "nothing to see\n");
+    ASSERT_TRUE(WriteJpeg(Landscape(96, 64, 1), HostPath("b-phone.jpg")));
+    const Image upright = TurnedRight(DecodeFast(HostPath("b-phone.jpg")));
+    ASSERT_TRUE(RecordTurnedRight(HostPath("b-phone.jpg")));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(TitleSoon("c:\\a-notes.txt"));
+    const Rect view = RunFullUpdate();
+
+    // a-notes.txt, the photo, and "thumb" once the update's own file is listed.
+    const Image square = Square(upright);
+    EXPECT_TRUE(ShowsSoon(view, Grid(view, {nullptr, &square, nullptr}),
+                          "the upright photo's thumbnail", 1));
+
+    OpenThumbnail(view, 1);
+    EXPECT_TRUE(TitleSoon("c:\\b-phone.jpg  Size: 64 X 96"));
+    EXPECT_TRUE(
+        ShowsSoon(view, PaneShowing(view.width, view.height, upright), "the upright photo"));
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+// The conversion between two RGB profiles made of three curves and a matrix, for 8-bit
+// samples, computed as LittleCMS's own 8-bit path for such profiles computes it (curves into
+// 14-bit fixed point, the two matrices joined into one, 16385 steps back through the other
+// profile's curves) but without its packing and unpacking of every pixel, which costs more
+// than the arithmetic.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <lcms2.h>
+#include <memory>
+
+struct MatrixShaper {
+    std::int32_t linear[3][256];        // red, green, blue samples in 1.14 fixed point
+    std::int32_t matrix[3][3];          // 1.14 fixed point
+    std::uint8_t encoded[3][16384 + 1]; // a clipped 1.14 value as a sample of the other profile
+};
+
+// Null unless both are matrix-and-curves RGB profiles whose matrices can be inverted.
+std::unique_ptr<MatrixShaper> MakeMatrixShaper(cmsHPROFILE from, cmsHPROFILE to);
+
+// Converts count pixels of blue, green, red in place.
+void ShapeBgr(const MatrixShaper& shaper, std::uint8_t* bgr, std::size_t count);

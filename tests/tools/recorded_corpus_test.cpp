@@ -1,0 +1,182 @@
+// The corpus's files that record an orientation or a colour profile (jpeg-orientation, and
+// those of the PNG, WebP and TIFF folders) through ruvimo-dump as the program shows them,
+// against ImageMagick 6: its -auto-orient by the orientation it reads, and its -profile to
+// sRGB from the embedded profile. JPEG files are decoded for the reference by djpeg at the
+// program's fast settings, since ImageMagick's own decode is another; ImageMagick then turns
+// and converts that picture by the file's records. Each file's outcome is asserted.
+#include "tests/e2e/child_process.h"
+#include "tests/e2e/picture_files.h"
+#include "tests/tools/corpus_dumps.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <lcms2.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Image;
+
+const std::string kCorpus = RUVIMO_CORPUS_DIR;
+
+// The folders' files with an orientation or a profile, beside the whole jpeg-orientation.
+const char* const kOtherFormats[] = {
+    "png/gdk-pixbuf/icc-profile.png",
+    "png/image-png/bugfixes/F-exif-chunk-early.png",
+    "png/libavif/paris_icc_exif_xmp_at_end.png",
+    "png/pillow/exif_imagemagick_orientation.png",
+    "png/pillow/icc_profile.png",
+    "png/pillow/xmp_tags_orientation_exiftool.png",
+    "tiff/pillow/g4_orientation_1.tif",
+    "tiff/pillow/g4_orientation_5.tif",
+    "tiff/pillow/g4_orientation_8.tif",
+    "webp/metadata-extractor/HTC_Desire.webp",
+    "webp/pillow/hopper_orientation_2.webp",
+    "webp/pillow/hopper_orientation_3.webp",
+    "webp/pillow/hopper_orientation_5.webp",
+    "webp/pillow/hopper_orientation_7.webp",
+    "webp/pillow/hopper_orientation_8.webp",
+};
+
+// Files on which ImageMagick 6 reads another orientation than the program: the reference is
+// then made with the orientation the program holds to be the file's, and must match.
+const std::map<std::string, std::pair<const char*, const char*>> kOtherOrientation = {
+    // Its orientation (3) sits in the text chunk ImageMagick writes its raw Exif profile in,
+    // which is no eXIf chunk: the program shows the picture as stored.
+    {"png/pillow/exif_imagemagick_orientation.png",
+     {"TopLeft", "orientation in ImageMagick's own text chunk, not in eXIf"}},
+    // Its eXIf chunk, before the image data, says 6; ImageMagick 6 does not turn PNG files
+    // by eXIf.
+    {"png/image-png/bugfixes/F-exif-chunk-early.png",
+     {"RightTop", "eXIf orientation 6, which ImageMagick 6 does not apply to PNG"}},
+};
+
+// Files whose samples are the reference's to within 1, and why.
+const std::map<std::string, const char*> kWithinOne = {
+    {"jpeg-orientation/exif-samples/Canon_40D.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/landscape_2.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/landscape_4.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/landscape_5.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/landscape_6.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/landscape_7.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/landscape_8.jpg", "profile"},
+    {"jpeg-orientation/exif-samples/portrait_6.jpg", "profile"},
+    {"png/gdk-pixbuf/icc-profile.png", "profile"},
+    {"webp/metadata-extractor/HTC_Desire.webp", "profile"},
+    {"png/pillow/xmp_tags_orientation_exiftool.png", "alpha"},
+};
+
+struct Result {
+    std::string name;
+    e2e::RunResult dump;
+    Image ours;
+    Image reference;
+};
+
+Image ReadPpm(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return e2e::ParsePpm({std::istreambuf_iterator<char>(in), {}});
+}
+
+fs::path SrgbProfile() {
+    const fs::path path =
+        fs::temp_directory_path() / ("ruvimo-srgb-" + std::to_string(getpid()) + ".icc");
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsSaveProfileToFile(srgb, path.c_str());
+    cmsCloseProfile(srgb);
+    return path;
+}
+
+const fs::path& Srgb() {
+    static const fs::path path = SrgbProfile();
+    return path;
+}
+
+// ImageMagick's picture of the file: turned by orientation, or by the one it reads when
+// none is given, composited over the pane's grey, converted from the embedded profile.
+Image Reference(const std::string& file, const fs::path& work, const char* orientation) {
+    std::string turn = orientation ? orientation : "";
+    if (turn.empty())
+        turn = e2e::Run({"identify-im6.q16", "-format", "%[orientation]", file}).out;
+    if (turn.empty() || turn == "Undefined")
+        turn = "TopLeft";
+    const std::string icc = fs::path(work).replace_extension(".icc").string();
+    const bool profiled = e2e::Run({"convert-im6.q16", file, "icc:" + icc}).status == 0;
+    std::vector<std::string> args = {"convert-im6.q16", file};
+    std::vector<std::string> colours;
+    if (fs::path(file).extension() == ".jpg") {
+        args[1] = fs::path(work).replace_extension(".djpeg.ppm").string();
+        if (e2e::Run({"djpeg", "-dct", "fast", "-nosmooth", "-outfile", args[1], file}).status)
+            return {};
+        if (profiled)
+            colours = {"-profile", icc};
+    }
+    if (profiled)
+        colours.insert(colours.end(), {"-profile", Srgb().string()});
+    args.insert(args.end(),
+                {"-orient", turn, "-auto-orient", "+repage", "-background", "#c0c0c0", "-flatten"});
+    args.insert(args.end(), colours.begin(), colours.end());
+    args.insert(args.end(), {"+set", "comment", "-depth", "8", "ppm:-"});
+    const e2e::RunResult result = e2e::Run(args);
+    return result.status == 0 ? e2e::ParsePpm(result.out) : Image{};
+}
+
+Result Compare(const fs::path& file, const fs::path& out) {
+    Result r;
+    r.name = fs::relative(file, kCorpus).string();
+    r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string()});
+    if (r.dump.status == 0)
+        r.ours = ReadPpm(out);
+    const auto other = kOtherOrientation.find(r.name);
+    r.reference = Reference(file.string(), out,
+                            other == kOtherOrientation.end() ? nullptr : other->second.first);
+    return r;
+}
+
+// The largest difference of a sample; -1 when the sizes differ.
+int LargestDifference(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
+        return -1;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                                                 static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
+    return largest;
+}
+
+TEST(RecordedCorpus, EveryFileShowsAsImageMagickTurnsAndConvertsIt) {
+    if (!fs::is_directory(kCorpus + "/jpeg-orientation"))
+        GTEST_SKIP() << "no picture corpus at " << kCorpus;
+    std::vector<fs::path> files = corpus_dumps::FilesUnder(kCorpus + "/jpeg-orientation", ".jpg");
+    ASSERT_GE(files.size(), 18u) << "the corpus's jpeg-orientation folder is incomplete";
+    for (const char* name : kOtherFormats)
+        files.push_back(kCorpus + "/" + name);
+    const auto results = corpus_dumps::CompareAll(files, Compare);
+    fs::remove(Srgb());
+    int exact = 0, withinOne = 0;
+    for (const Result& r : results) {
+        ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
+        ASSERT_GT(r.reference.width, 0) << r.name << ": no reference";
+        const int largest = LargestDifference(r.ours, r.reference);
+        const bool toOne = kWithinOne.count(r.name) != 0;
+        EXPECT_EQ(largest, toOne ? 1 : 0)
+            << r.name << " (" << r.ours.width << " x " << r.ours.height << " against "
+            << r.reference.width << " x " << r.reference.height << ")";
+        (toOne ? withinOne : exact) += largest == (toOne ? 1 : 0);
+    }
+    std::printf("Recorded corpus: %zu files, %d exact, %d within 1 (a profile converted at 8 "
+                "bits against ImageMagick's 16, or alpha composited), %zu of them on an "
+                "orientation ImageMagick 6 reads otherwise\n",
+                results.size(), exact, withinOne, kOtherOrientation.size());
+}
+
+} // namespace
