@@ -106,8 +106,10 @@ e2e::Image ShownNetpbm(const std::string& file) {
 }
 
 int LargestDifference(const e2e::Image& a, const e2e::Image& b) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
+        return -1;
     int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
         for (int shift : {0, 8, 16})
             largest = std::max(largest, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
                                                  static_cast<int>((b.pixels[i] >> shift) & 0xFF)));

@@ -15,7 +15,7 @@ namespace corpus_pictures {
 // as its header says.
 e2e::Image ShownNetpbm(const std::string& file);
 
-// The largest difference of one channel between two pictures of one size.
+// The largest difference of one channel between two pictures; -1 when their sizes differ.
 int LargestDifference(const e2e::Image& a, const e2e::Image& b);
 
 } // namespace corpus_pictures

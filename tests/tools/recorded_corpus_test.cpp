@@ -7,6 +7,7 @@
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/picture_files.h"
 #include "tests/tools/corpus_dumps.h"
+#include "tests/tools/corpus_pictures.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,11 +82,6 @@ struct Result {
     Image reference;
 };
 
-Image ReadPpm(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return e2e::ParsePpm({std::istreambuf_iterator<char>(in), {}});
-}
-
 fs::path SrgbProfile() {
     const fs::path path =
         fs::temp_directory_path() / ("ruvimo-srgb-" + std::to_string(getpid()) + ".icc");
@@ -129,28 +125,18 @@ Image Reference(const std::string& file, const fs::path& work, const char* orien
     return result.status == 0 ? e2e::ParsePpm(result.out) : Image{};
 }
 
-Result Compare(const fs::path& file, const fs::path& out) {
+// As the program shows the file: turned and converted, unlike the readers' corpus dumps.
+Result Compare(const fs::path& file, const fs::path& folder) {
     Result r;
     r.name = fs::relative(file, kCorpus).string();
+    const fs::path out = folder / "shown.ppm";
     r.dump = e2e::Run({RUVIMO_DUMP, file.string(), out.string()});
     if (r.dump.status == 0)
-        r.ours = ReadPpm(out);
+        r.ours = corpus_pictures::ShownNetpbm(testdrv::Sandbox::ReadFile(out.string()));
     const auto other = kOtherOrientation.find(r.name);
     r.reference = Reference(file.string(), out,
                             other == kOtherOrientation.end() ? nullptr : other->second.first);
     return r;
-}
-
-// The largest difference of a sample; -1 when the sizes differ.
-int LargestDifference(const Image& a, const Image& b) {
-    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size())
-        return -1;
-    int largest = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        for (int shift = 0; shift < 24; shift += 8)
-            largest = std::max(largest, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
-                                                 static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
-    return largest;
 }
 
 TEST(RecordedCorpus, EveryFileShowsAsImageMagickTurnsAndConvertsIt) {
@@ -166,7 +152,7 @@ TEST(RecordedCorpus, EveryFileShowsAsImageMagickTurnsAndConvertsIt) {
     for (const Result& r : results) {
         ASSERT_EQ(r.dump.status, 0) << r.name << ": " << r.dump.err;
         ASSERT_GT(r.reference.width, 0) << r.name << ": no reference";
-        const int largest = LargestDifference(r.ours, r.reference);
+        const int largest = corpus_pictures::LargestDifference(r.ours, r.reference);
         const bool toOne = kWithinOne.count(r.name) != 0;
         EXPECT_EQ(largest, toOne ? 1 : 0)
             << r.name << " (" << r.ours.width << " x " << r.ours.height << " against "
