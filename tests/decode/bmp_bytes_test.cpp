@@ -159,7 +159,7 @@ TEST(BmpBytes, TheRowsInViewAreReadFirstAndThePictureIsUnchanged) {
                 EXPECT_EQ(target.bands[0].first, first) << what;
                 EXPECT_EQ(target.bands[0].count, end - first) << what;
                 for (int r = 0; r < kHeight; ++r) {
-                    const auto at = static_cast<std::ptrdiff_t>(kStride * (kHeight - 1 - r));
+                    const auto at = std::ptrdiff_t{kStride} * (kHeight - 1 - r);
                     const std::vector<std::uint8_t> row(target.atFirstPaint.begin() + at,
                                                         target.atFirstPaint.begin() + at + kStride);
                     const std::vector<std::uint8_t> final(whole.begin() + at,
