@@ -1,8 +1,12 @@
-// Loading a 24-bit 6000 x 4000 BMP file (72 MB) through the load dispatcher, against reading
-// the same bytes from the same file the way `cat FILE > /dev/null` does, in the same run.
+// Loading a 24-bit 6000 x 4000 BMP file (72 MB) through the load dispatcher, and the view's
+// load from its start to the pane's first paint of the rows in view, each against reading the
+// same bytes from the same file the way `cat FILE > /dev/null` does, in the same run.
 #include "bench/against_reference.h"
 #include "catalog/file_entry.h"
+#include "catalog/file_kind.h"
+#include "decode/bmp/bmp_reader.h"
 #include "decode/load_picture.h"
+#include "decode/row_sink.h"
 #include "decode/surface/display_surface.h"
 #include "tools/headless_program.h"
 
@@ -72,6 +76,45 @@ double LoadMilliseconds(int index) {
     return MillisecondsSince(start);
 }
 
+// The view's sink, noting when it first copies rows into the pane.
+class TimedSink : public RowSink {
+  public:
+    TimedSink() : RowSink(true) {}
+    void RowsRead(RowBand band) override {
+        if (!painted_)
+            firstPaint_ = Clock::now();
+        painted_ = true;
+        RowSink::RowsRead(band);
+    }
+    bool Painted() const { return painted_; }
+    Clock::time_point FirstPaint() const { return firstPaint_; }
+
+  private:
+    bool painted_ = false;
+    Clock::time_point firstPaint_;
+};
+
+struct ViewLoad {
+    double firstPaint = 1e30; // ms from the start of the load
+    double whole = 1e30;      // ms to the whole picture shown
+};
+
+// The view's load as the dispatcher runs it for a BMP file: its kind from its first bytes,
+// the reader into the sink that draws, the picture shown at the end.
+ViewLoad TimeViewLoad(int index) {
+    const char* path = Table.storage[index].FoundName;
+    const Clock::time_point start = Clock::now();
+    TimedSink sink;
+    ByteSource file;
+    if (SniffKind(path) != KindBmp || !file.Open(path) || !ReadBmp(file, sink).HoldsPicture())
+        return {};
+    sink.Show();
+    const double whole = MillisecondsSince(start);
+    if (!sink.Painted())
+        return {1e30, whole};
+    return {std::chrono::duration<double, std::milli>(sink.FirstPaint() - start).count(), whole};
+}
+
 int EntryNamed(const char* name) {
     for (int i = 0; i < Table.Count; ++i)
         if (std::string(Table.storage[i].Name) == name)
@@ -95,9 +138,13 @@ int main() {
         return 1;
     }
     bench::Times times{1e30, 1e30};
+    ViewLoad view;
     for (int i = 0; i < kRuns; ++i) {
         times.reference = std::min(times.reference, CatMilliseconds(file));
         times.ours = std::min(times.ours, LoadMilliseconds(index));
+        const ViewLoad one = TimeViewLoad(index);
+        view.firstPaint = std::min(view.firstPaint, one.firstPaint);
+        view.whole = std::min(view.whole, one.whole);
     }
     const bool loaded = Surface.bits && Surface.header.biWidth == kWidth;
     const double megabytes = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
@@ -109,5 +156,8 @@ int main() {
     char what[64];
     std::snprintf(what, sizeof what, "BMP load %dx%d 24-bit (%.0f MB)", kWidth, kHeight, megabytes);
     bench::PrintRatio(what, "reading its bytes as cat does", times, 2.00);
+    bench::PrintRatio("the view's load of it to the pane's first paint",
+                      "reading its bytes as cat does", {view.firstPaint, times.reference}, 0.50);
+    std::printf("the whole picture shown: %.1f ms\n", view.whole);
     return 0;
 }

@@ -2,13 +2,17 @@
 // - a full update of 64 photo-sized JPEG files (6000 x 4000), loading every entry in turn
 //   against decoding ahead on eight workers and on one per core, the files compared byte for
 //   byte, beside djpeg run as many at a time;
+// - the full update with as many workers as the cores the process may run on (taskset),
+//   against vipsthumbnail -s 48 of the same files as many at a time, and the process's peak
+//   memory during the update;
 // - a fast update of a folder of 8192 entries that all have their records;
-// - the update in turn against djpeg -dct fast -nosmooth decoding the same 64 files;
+// - the update in turn against djpeg -dct fast -nosmooth -scale 1/8 decoding the same files;
 // - painting the grid of a folder of 8192 entries with a record each, against reading the
 //   "thumb" file alone.
 #include "bench/bench_timing.h"
 #include "bench/photo_jpeg.h"
 #include "catalog/enter_directory.h"
+#include "platform/win_system.h"
 #include "state/browsing_state.h"
 #include "state/shell_state.h"
 #include "thumbs/thumb_loads.h"
@@ -57,15 +61,35 @@ UpdateRun TimeFullUpdate(const fs::path& folder, int workers) {
     return {took, ReadAll(folder / kThumbFileName)};
 }
 
-// djpeg's fast decode of every file, at most processes at a time.
-double TimeDjpeg(const fs::path& folder, int processes) {
+// tool run on every file, at most processes at a time.
+double TimeTool(const fs::path& folder, int processes, const std::string& tool) {
     const std::string command = "ls '" + folder.string() + "'/photo*.jpg | xargs -P " +
-                                std::to_string(processes) +
-                                " -n 1 djpeg -dct fast -nosmooth -ppm -outfile /dev/null";
+                                std::to_string(processes) + " -n 1 " + tool;
     const Clock::time_point start = Clock::now();
     if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "djpeg failed\n");
+        std::fprintf(stderr, "%s failed\n", tool.c_str());
     return MillisecondsSince(start);
+}
+
+// djpeg's fast decode at the scale the update decodes photos at.
+double TimeDjpeg(const fs::path& folder, int processes) {
+    return TimeTool(folder, processes,
+                    "djpeg -dct fast -nosmooth -scale 1/8 -ppm -outfile /dev/null");
+}
+
+// The process's resident memory, or its peak since the last ResetPeakMemory, in megabytes.
+double MemoryMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtod(line.c_str() + key.size(), nullptr) / 1024;
+    return -1;
+}
+
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // 8192 empty files and a "thumb" file with a record for each.
@@ -151,7 +175,8 @@ void BenchUpdates(const fs::path& photos) {
         }
     }
     std::printf("full update of %d %dx%d JPEG files in turn: %.0f ms; djpeg -dct fast -nosmooth "
-                "of the same files one after another: %.0f ms; ratio %.2f (goal <= 1.2)\n",
+                "-scale 1/8 of the same files one after another: %.0f ms; ratio %.2f (goal <= "
+                "1.2)\n",
                 kPhotos, kWidth, kHeight, inTurn.milliseconds, djpeg, inTurn.milliseconds / djpeg);
     for (std::size_t k = 0; k < counts.size(); ++k)
         std::printf("decoding ahead on %d workers: %.0f ms, speed-up %.2f (goal >= %.1f), the "
@@ -159,6 +184,29 @@ void BenchUpdates(const fs::path& photos) {
                     counts[k], ahead[k].milliseconds, inTurn.milliseconds / ahead[k].milliseconds,
                     0.6 * std::min(counts[k], 8), first.size(),
                     inTurn.same && ahead[k].same ? "yes" : "NO", counts[k], djpeg / djpegAtOnce[k]);
+}
+
+// The update as it runs for the user, against vipsthumbnail's thumbnails of the same files,
+// into a folder of their own, as many at a time as the update has workers.
+void BenchAgainstVips(const fs::path& photos, const fs::path& thumbnails) {
+    EnterDirectoryFromTop("c:\\photos");
+    HeadlessProgram::PumpAll();
+    const int workers = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS));
+    fs::create_directories(thumbnails);
+    const std::string vips = "vipsthumbnail -s 48 -o '" + (thumbnails / "%s.jpg").string() + "'";
+    double update = 1e30, vipsTime = 1e30, peak = 0;
+    const double before = MemoryMegabytes("VmRSS");
+    for (int run = 0; run < kUpdateRuns; ++run) {
+        ResetPeakMemory();
+        update = std::min(update, TimeFullUpdate(photos, workers).milliseconds);
+        peak = std::max(peak, MemoryMegabytes("VmHWM"));
+        vipsTime = std::min(vipsTime, TimeTool(photos, workers, vips));
+    }
+    std::printf("full update of %d %dx%d JPEG files on %d workers (the cores given): %.0f ms; "
+                "vipsthumbnail -s 48 %d at a time: %.0f ms; ratio %.2f (goal <= 0.5); peak "
+                "memory during the update %.0f MB (goal <= 200; %.0f MB before it)\n",
+                kPhotos, kWidth, kHeight, workers, update, workers, vipsTime, update / vipsTime,
+                peak, before);
 }
 
 void BenchGrid(const fs::path& grid) {
@@ -194,6 +242,7 @@ int main() {
         return 1;
     }
     HeadlessProgram::PumpAll();
+    BenchAgainstVips(root / "photos", root / "vips");
     BenchUpdates(root / "photos");
     BenchGrid(root / "grid");
     fs::remove_all(root);

@@ -25,8 +25,10 @@ PixelBlock DecodedPixels(const DecodedPicture& decoded) {
 void TurnDecoded(DecodedPicture& decoded, int orientation) {
     const bool swaps = SwapsSides(orientation);
     DecodedPicture turned = decoded;
-    if (swaps)
+    if (swaps) {
         std::swap(turned.width, turned.height);
+        std::swap(turned.naturalWidth, turned.naturalHeight);
+    }
     const BITMAPINFO info = TrueColourLayout(turned.width, turned.height);
     void* bits = nullptr;
     turned.bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

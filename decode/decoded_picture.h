@@ -13,7 +13,14 @@ struct DecodedPicture {
     std::uint8_t* bits = nullptr;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // The picture's own size when it was decoded reduced (a JPEG file at a scale of the
+    // library's); 0 when width x height is its own size.
+    std::int32_t naturalWidth = 0;
+    std::int32_t naturalHeight = 0;
 };
+
+// The picture's own size, reduced or not.
+SIZE NaturalSize(const DecodedPicture& decoded);
 
 // Deletes the bitmap of a result that no one takes.
 void DiscardDecodedPicture(DecodedPicture& decoded);

@@ -82,9 +82,17 @@ const DecodedPicture* HeldPicture() {
     return held.bitmap ? &held : nullptr;
 }
 
+// A picture decoded reduced is not the file's picture to show: the surface is emptied instead.
 void SettleHeldPicture() {
-    if (held.bitmap)
+    if (!held.bitmap)
+        return;
+    const SIZE natural = NaturalSize(held);
+    if (natural.cx == held.width && natural.cy == held.height) {
         InstallDecodedPicture(held);
+        return;
+    }
+    DiscardDecodedPicture(held);
+    ClearSurface();
 }
 
 bool LoadPictureToCopy(std::int32_t index) {

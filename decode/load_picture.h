@@ -25,7 +25,8 @@ bool LoadDecodedPicture(std::int32_t index, DecodedPicture& decoded);
 // The picture the last LoadDecodedPicture holds; null when none.
 const DecodedPicture* HeldPicture();
 
-// The surface takes the held picture, as if LoadDecodedPicture had put it there at once.
+// The surface takes the held picture, as if LoadDecodedPicture had put it there at once; one
+// decoded reduced is let go and leaves the surface empty.
 // Every other load does this first, and a caller of LoadDecodedPicture once its last load is
 // done, so that whatever reads the surface finds what loading each picture into it leaves.
 void SettleHeldPicture();

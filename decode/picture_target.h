@@ -33,6 +33,17 @@ class PictureTarget {
     // The whole pixel memory, the bottom row first, rows padded to 4 bytes.
     virtual std::span<std::uint8_t> Pixels() = 0;
 
+    // The rows a reader that can choose its order fills first, rows first to first + count - 1:
+    // those the target shows at once. None by default.
+    struct RowBand {
+        std::int32_t first = 0;
+        std::int32_t count = 0;
+    };
+    virtual RowBand RowsInView() const { return {}; }
+    // The rows of band hold their final pixels, before the rest of the picture is read: a
+    // target that shows rows may show them now.
+    virtual void RowsRead(RowBand) {}
+
     // The most threads a reader's library may decode with: 0 leaves it to the library, 1 is
     // for a picture read beside others on a worker each, which already share the processors.
     virtual unsigned LibraryThreads() const { return 0; }

@@ -6,6 +6,8 @@
 #include "decode/surface/surface_placement.h"
 #include "state/view_state.h"
 
+#include <algorithm>
+
 bool RowSink::Begin(const BITMAPINFOHEADER& header) {
     stride_ = 0;
     rows_ = 0;
@@ -55,6 +57,22 @@ std::span<std::uint8_t> RowSink::Row(std::int32_t r) {
 
 std::span<std::uint8_t> RowSink::Pixels() {
     return {Surface.bits, stride_ * static_cast<std::size_t>(rows_)};
+}
+
+PictureTarget::RowBand RowSink::RowsInView() const {
+    if (!drawing_ || stride_ == 0)
+        return {};
+    const std::int32_t first = std::clamp(Place.scrollY, 0, rows_);
+    return {first, std::clamp(Place.visibleHeight, 0, rows_ - first)};
+}
+
+// Only the rows in view are copied, so that none lands outside the picture's place.
+void RowSink::RowsRead(RowBand band) {
+    const RowBand view = RowsInView();
+    const std::int32_t first = std::max(band.first, view.first);
+    const std::int32_t end = std::min(band.first + band.count, view.first + view.count);
+    if (first < end)
+        CopyRows(first, end - first);
 }
 
 void RowSink::Show() {

@@ -21,6 +21,9 @@ class RowSink : public PictureTarget {
     void Palette(const std::uint8_t* rgb, int count) override;
     std::span<std::uint8_t> Row(std::int32_t r) override;
     std::span<std::uint8_t> Pixels() override;
+    // When drawing: the picture rows the pane shows; their band is copied in when read.
+    RowBand RowsInView() const override;
+    void RowsRead(RowBand band) override;
 
     // The end of the read: the picture's visible part copied into the pane when drawing.
     void Show();

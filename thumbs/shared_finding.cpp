@@ -3,6 +3,8 @@
 #include "catalog/file_kind.h"
 #include "decode/decode_apart.h"
 #include "decode/kind_loaders.h"
+#include "thumbs/grid_layout.h"
+#include "thumbs/shared_thumb_folders.h"
 #include "thumbs/shared_thumb_read.h"
 #include "thumbs/shared_thumb_write.h"
 
@@ -17,9 +19,15 @@ bool UpdateLoads(std::int32_t kind) {
 void WriteDecodedThumbs(const SharedThumbKey& key, const DecodedPicture& picture) {
     HDC source = CreateCompatibleDC(nullptr);
     HGDIOBJ first = SelectObject(source, picture.bitmap);
-    WriteSharedThumbs(key, source, picture.width, picture.height);
+    WriteSharedThumbs(key, source, picture.width, picture.height, NaturalSize(picture));
     SelectObject(source, first);
     DeleteDC(source);
+}
+
+// A JPEG file is decoded reduced, but never below what its record needs, nor below the large
+// shared thumbnail when it writes one.
+std::int32_t LeastSide(const SharedFinding& finding) {
+    return finding.shared ? static_cast<std::int32_t>(kLargeThumbs.side) : kThumbSide;
 }
 
 } // namespace
@@ -48,7 +56,7 @@ DecodedPicture DecodeSharing(const char* name, bool share,
         finding = FindShared(name);
     if (finding.thumb.bitmap || finding.failed)
         return {};
-    DecodedPicture picture = DecodeApart(name, admit, stop);
+    DecodedPicture picture = DecodeApart(name, admit, stop, LeastSide(finding));
     if (finding.shared && picture.bitmap) {
         WriteDecodedThumbs(finding.key, picture);
         finding.written = true;

@@ -26,7 +26,9 @@ void DiscardSharedFinding(SharedFinding& finding);
 
 // DecodeApart(name, admit, stop) for a worker of an update, with share set: the cache first,
 // and the picture decoded only when the cache has neither a thumbnail of it nor a noted
-// failure; a picture decoded writes its thumbnails to the cache. finding gets the answer.
+// failure; a picture decoded writes its thumbnails to the cache. A JPEG file is decoded
+// reduced (DecodeJpegApart), to no less than the record needs, or the large shared thumbnail
+// when the file takes part in the cache. finding gets the answer.
 DecodedPicture DecodeSharing(const char* name, bool share,
                              const std::function<bool(std::uint64_t)>& admit,
                              const std::atomic<bool>& stop, SharedFinding& finding);

@@ -107,15 +107,15 @@ SIZE SharedThumbFit(std::int32_t width, std::int32_t height, std::uint32_t side)
 
 // The normal thumbnail is reduced from the large one, which has read the picture once.
 void WriteSharedThumbs(const SharedThumbKey& key, HDC source, std::int32_t width,
-                       std::int32_t height) {
-    if (width <= 0 || height <= 0)
+                       std::int32_t height, SIZE natural) {
+    if (width <= 0 || height <= 0 || natural.cx <= 0 || natural.cy <= 0)
         return;
-    Reduced large(SharedThumbFit(width, height, kLargeThumbs.side));
+    Reduced large(SharedThumbFit(natural.cx, natural.cy, kLargeThumbs.side));
     if (!large.From(source, width, height))
         return;
     WriteReduced(kLargeThumbs.folder, key, large);
     const SIZE from = large.Size();
-    Reduced normal(SharedThumbFit(width, height, kNormalThumbs.side));
+    Reduced normal(SharedThumbFit(natural.cx, natural.cy, kNormalThumbs.side));
     if (normal.From(large.Context(), from.cx, from.cy))
         WriteReduced(kNormalThumbs.folder, key, normal);
 }

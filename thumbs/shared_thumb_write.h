@@ -13,10 +13,11 @@
 // pixel), or its own size when it fits.
 SIZE SharedThumbFit(std::int32_t width, std::int32_t height, std::uint32_t side);
 
-// The large and normal thumbnails of key's file, whose picture source holds at width x height.
-// Safe on any thread: source is read, nothing the program shares is touched.
+// The large and normal thumbnails of key's file, whose picture source holds at width x height,
+// sized by the picture's own size natural (larger when source holds it reduced). Safe on any
+// thread: source is read, nothing the program shares is touched.
 void WriteSharedThumbs(const SharedThumbKey& key, HDC source, std::int32_t width,
-                       std::int32_t height);
+                       std::int32_t height, SIZE natural);
 
 // Notes that key's file, as it is now, could not be read.
 void WriteSharedFailure(const SharedThumbKey& key);

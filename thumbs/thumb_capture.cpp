@@ -46,10 +46,12 @@ void ShowInCorner(HDC work) {
     DeleteDC(cell);
 }
 
-// Draws the picture in source on the grey of the square, reads the record's pixels back
-// and shows the cell in the pane.
-void Capture(HDC source, std::int32_t width, std::int32_t height, ThumbPixels& pixels) {
-    const ThumbPlace place = PlaceThumb(width, height);
+// Draws the width x height picture in source, whose own size is natural, on the grey of the
+// square, reads the record's pixels back and shows the cell in the pane. The place follows
+// from the natural size, so that a picture decoded reduced lies where the whole one would.
+void Capture(HDC source, std::int32_t width, std::int32_t height, SIZE natural,
+             ThumbPixels& pixels) {
+    const ThumbPlace place = PlaceThumb(natural.cx, natural.cy);
     HDC work = ThumbWork();
     const RECT square = {0, 0, kThumbSide, kThumbSide};
     FillRect(work, &square, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
@@ -66,14 +68,15 @@ void Capture(HDC source, std::int32_t width, std::int32_t height, ThumbPixels& p
 } // namespace
 
 void CaptureThumb(ThumbPixels& pixels) {
-    Capture(SurfaceContext(), Surface.header.biWidth, Surface.header.biHeight, pixels);
+    const std::int32_t width = Surface.header.biWidth, height = Surface.header.biHeight;
+    Capture(SurfaceContext(), width, height, SIZE{width, height}, pixels);
 }
 
 // The bitmap is selected only for the copy, so that the surface can take it over afterwards.
 void CaptureThumb(const DecodedPicture& picture, ThumbPixels& pixels) {
     HDC source = CreateCompatibleDC(ViewContext());
     HGDIOBJ first = SelectObject(source, picture.bitmap);
-    Capture(source, picture.width, picture.height, pixels);
+    Capture(source, picture.width, picture.height, NaturalSize(picture), pixels);
     SelectObject(source, first);
     DeleteDC(source);
 }

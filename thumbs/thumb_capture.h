@@ -19,5 +19,5 @@ ThumbPlace PlaceThumb(std::int32_t width, std::int32_t height);
 // record's pixels, so that no window over the pane can end up in the file. The pane shows
 // it in a cell frame at its top-left corner, the progress of the update.
 void CaptureThumb(ThumbPixels& pixels);
-// The same for a picture decoded apart, read from its own bitmap.
+// The same for a picture decoded apart, read from its own bitmap, placed by its natural size.
 void CaptureThumb(const DecodedPicture& picture, ThumbPixels& pixels);

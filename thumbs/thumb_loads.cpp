@@ -1,6 +1,7 @@
 #include "thumbs/thumb_loads.h"
 
 #include "catalog/file_entry.h"
+#include "catalog/file_kind.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
@@ -39,16 +40,27 @@ ThumbLoads::~ThumbLoads() {
 // restart would end the update there, and the next one again at the same file.
 bool ThumbLoads::Load(std::int32_t index) {
     DiscardSharedFinding(finding_);
-    const bool ahead = ahead_ && ahead_->Holds(index);
-    DecodedPicture decoded = ahead ? ahead_->Take(&finding_) : DecodedPicture{};
-    if (!ahead && share_)
-        finding_ = FindShared(Table.storage[index].FoundName);
+    DecodedPicture decoded =
+        ahead_ && ahead_->Holds(index) ? ahead_->Take(&finding_) : DecodeHere(index);
     if (CacheAnswers(index))
         return finding_.thumb.bitmap != nullptr;
-    const bool loaded = LoadWithoutRestart(
-        [&] { return ahead ? LoadDecodedPicture(index, decoded) : LoadPicture(index, false); });
+    const bool loaded = LoadWithoutRestart([&] { return LoadDecodedPicture(index, decoded); });
     RecordInCache(loaded);
     return loaded;
+}
+
+// A JPEG file not decoded ahead is decoded here as a worker would, reduced, so that the
+// record is the same either way; the other kinds load into the surface.
+DecodedPicture ThumbLoads::DecodeHere(std::int32_t index) {
+    const char* name = Table.storage[index].FoundName;
+    if (SniffKind(name) == KindJpeg) {
+        const std::atomic<bool> never{false};
+        return DecodeSharing(
+            name, share_, [](std::uint64_t) { return true; }, never, finding_);
+    }
+    if (share_)
+        finding_ = FindShared(name);
+    return {};
 }
 
 // The cache's answer, a thumbnail or a noted failure, holds while the entry's file is of the
@@ -69,7 +81,8 @@ void ThumbLoads::RecordInCache(bool loaded) const {
         return;
     if (loaded)
         WriteSharedThumbs(finding_.key, SurfaceContext(), Surface.header.biWidth,
-                          Surface.header.biHeight);
+                          Surface.header.biHeight,
+                          SIZE{Surface.header.biWidth, Surface.header.biHeight});
     else
         WriteSharedFailure(finding_.key);
 }

@@ -1,10 +1,12 @@
 // How a thumbnail update loads its entries: each in turn on the interface thread, or with the
-// JPEG files among them decoded ahead on worker threads. Both give the same pictures in the
-// same order, so the records come out the same, and leave the surface as loading each into
-// it would. With thumbnails shared (Options), a picture the desktop's shared cache holds a
-// valid thumbnail of is not loaded: its record is made from that thumbnail, and the surface
-// is left as it was. One the cache notes as unreadable is not loaded either and gets no
-// record. A picture loaded writes its thumbnails to the cache, or the note that it failed.
+// JPEG files among them decoded ahead on worker threads. JPEG files are decoded reduced to
+// what the records (and the shared thumbnails) need, by the same decode either way; both give
+// the same pictures in the same order, so the records come out the same. The surface is left
+// as loading each into it would, except that a picture decoded reduced leaves it empty. With
+// thumbnails shared (Options), a picture the desktop's shared cache holds a valid thumbnail of is
+// not loaded: its record is made from that thumbnail, and the surface is left as it was. One the
+// cache notes as unreadable is not loaded either and gets no record. A picture loaded writes its
+// thumbnails to the cache, or the note that it failed.
 #pragma once
 
 #include "thumbs/decode_ahead.h"
@@ -35,6 +37,7 @@ class ThumbLoads {
     void Capture(ThumbPixels& pixels) const;
 
   private:
+    DecodedPicture DecodeHere(std::int32_t index);
     bool CacheAnswers(std::int32_t index);
     void RecordInCache(bool loaded) const;
 

@@ -60,19 +60,55 @@ void ScaleBitFields(const std::uint8_t* in, int bits, std::span<std::uint8_t> ou
     }
 }
 
-} // namespace
-
-void ReadPlainPixels(ByteSource& file, const BmpLayout& l, PictureTarget& target) {
-    if (!l.topDown) {
-        const std::span<std::uint8_t> all = target.Pixels();
-        file.Read(all.data(), all.size());
+// Picture rows [from, end) of plain rows stored from base, read from where they lie in the
+// file: one piece for a bottom-up file, whose memory is in the file's order, else row by row.
+// The rows the file does not reach stay as they are.
+void ReadPlainRows(ByteSource& file, std::uint64_t base, bool topDown, PictureTarget& target,
+                   std::int32_t from, std::int32_t end) {
+    const std::span<std::uint8_t> all = target.Pixels();
+    const std::size_t stride = target.Row(0).size();
+    if (stride == 0 || from >= end)
+        return;
+    const std::size_t rows = all.size() / stride;
+    const std::size_t offset =
+        topDown ? static_cast<std::size_t>(from) : rows - static_cast<std::size_t>(end);
+    if (!file.SeekTo(base + std::uint64_t{offset} * stride))
+        return;
+    if (!topDown) {
+        file.Read(all.data() + offset * stride, stride * static_cast<std::size_t>(end - from));
         return;
     }
-    for (std::int32_t r = 0;; ++r) {
+    for (std::int32_t r = from; r < end; ++r) {
         const std::span<std::uint8_t> row = target.Row(r);
-        if (row.empty() || file.Read(row.data(), row.size()) < row.size())
+        if (file.Read(row.data(), row.size()) < row.size())
             return;
     }
+}
+
+std::int32_t PictureRows(PictureTarget& target) {
+    const std::size_t stride = target.Row(0).size();
+    return stride == 0 ? 0 : static_cast<std::int32_t>(target.Pixels().size() / stride);
+}
+
+} // namespace
+
+// The rows in view first, shown as soon as they are read, then those above and below them:
+// the first paint of a large picture waits for its rows in view only.
+void ReadPlainPixels(ByteSource& file, const BmpLayout& l, PictureTarget& target) {
+    const std::int32_t rows = PictureRows(target);
+    const PictureTarget::RowBand asked = target.RowsInView();
+    const std::int64_t askedEnd = std::int64_t{asked.first} + asked.count;
+    const std::int32_t first = std::clamp(asked.first, 0, rows);
+    const auto end = static_cast<std::int32_t>(std::clamp<std::int64_t>(askedEnd, first, rows));
+    const PictureTarget::RowBand view{first, end - first};
+    if (view.count == 0 || view.count == rows) {
+        ReadPlainRows(file, l.pixelsAt, l.topDown, target, 0, rows);
+        return;
+    }
+    ReadPlainRows(file, l.pixelsAt, l.topDown, target, view.first, end);
+    target.RowsRead(view);
+    ReadPlainRows(file, l.pixelsAt, l.topDown, target, 0, view.first);
+    ReadPlainRows(file, l.pixelsAt, l.topDown, target, end, rows);
 }
 
 void ReadConvertedPixels(ByteSource& file, const BmpLayout& l, PictureTarget& target) {

@@ -6,6 +6,8 @@
 #include "decode/jpeg/jpeg_session.h"
 #include "decode/surface/surface_bitmap.h"
 
+#include <algorithm>
+
 namespace {
 
 // Warnings change nothing in a load that does not draw, and no box is shown from here.
@@ -15,7 +17,9 @@ bool MakeBitmap(JpegSession& s, DecodedPicture& picture,
                 const std::function<bool(std::uint64_t)>& admit) {
     const auto width = static_cast<std::int32_t>(s.object.output_width);
     const auto height = static_cast<std::int32_t>(s.object.output_height);
-    if (!SurfaceSizeAllowed(width, height, 24))
+    // A picture too large for the surface is refused at any scale, as loading it would be.
+    if (!SurfaceSizeAllowed(width, height, 24) ||
+        !SurfaceSizeAllowed(s.object.image_width, s.object.image_height, 24))
         return false;
     const std::uint64_t stride = SurfaceStride(width, 24);
     if (!admit(stride * static_cast<std::uint64_t>(height)))
@@ -26,20 +30,43 @@ bool MakeBitmap(JpegSession& s, DecodedPicture& picture,
     picture.bits = static_cast<std::uint8_t*>(bits);
     picture.width = width;
     picture.height = height;
+    picture.naturalWidth = static_cast<std::int32_t>(s.object.image_width);
+    picture.naturalHeight = static_cast<std::int32_t>(s.object.image_height);
     s.rows = JpegRows{picture.bits, stride, height, false, false, false};
     return picture.bitmap != nullptr;
+}
+
+// The least M of the library's scales M/8 whose longer side, ceil(longer x M / 8), is at
+// least least.
+int EighthsFor(std::int64_t longer, std::int32_t least) {
+    if (least <= 0 || longer <= least)
+        return 8;
+    int eighths = 1;
+    while (eighths < 8 && (longer * eighths + 7) / 8 < least)
+        ++eighths;
+    return eighths;
+}
+
+// Once the header is read: the library decodes the picture scaled by M/8 from the start,
+// which spares it the inverse transform's work and the bitmap most of its memory.
+bool ChooseScale(JpegSession& s, std::int32_t least) {
+    const JDIMENSION longer = std::max(s.object.image_width, s.object.image_height);
+    s.object.scale_num = static_cast<unsigned>(EighthsFor(longer, least));
+    s.object.scale_denom = 8;
+    return true;
 }
 
 } // namespace
 
 DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                               const std::atomic<bool>& stop) {
+                               const std::atomic<bool>& stop, std::int32_t least) {
     JpegSession s{};
     s.stop = &stop;
     SetUpLibraryErrors(s.errors, LeaveLibraryCall);
     s.errors.manager.output_message = Silent;
     DecodedPicture picture;
-    const bool complete = OpenJpegSession(s, path) && StartJpegSession(s, SetFastJpegOptions) &&
+    const bool complete = OpenJpegSession(s, path) && ChooseScale(s, least) &&
+                          StartJpegSession(s, SetFastJpegOptions) &&
                           MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop &&
                           FinishJpegSession(s);
     CloseJpegSession(s);

@@ -4,6 +4,7 @@
 #include "tests/decode/bmp_file.h"
 #include "tests/decode/reader_bytes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -84,6 +85,91 @@ TEST(BmpBytes, RefusedFilesGiveNoPictureAndTheReason) {
         EXPECT_EQ(target.Header().biWidth, 0) << c.what;
         EXPECT_TRUE(target.Pixels().empty()) << c.what;
     }
+}
+
+// A target with rows in view that keeps, when told the band is read, a copy of its pixels
+// then, to show what a first paint of that band would show.
+class BandRecorder : public MemoryPicture {
+  public:
+    explicit BandRecorder(RowBand view) : view_(view) {}
+    RowBand RowsInView() const override { return view_; }
+    void RowsRead(RowBand band) override {
+        bands.push_back(band);
+        const std::span<std::uint8_t> all = Pixels();
+        atFirstPaint.assign(all.begin(), all.end());
+    }
+    std::vector<RowBand> bands;
+    std::vector<std::uint8_t> atFirstPaint;
+
+  private:
+    RowBand view_;
+};
+
+// Each row of the picture, 24-bit, at its picture row, the file cut when asked to three rows
+// and five bytes of a fourth; the picture as a read in the file's order gives it.
+struct BandFile {
+    std::string bytes;
+    MemoryPicture plain;
+};
+
+void MakeBandFile(int width, int height, bool topDown, bool cut, BandFile& file) {
+    std::vector<std::vector<std::uint32_t>> picture(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture[static_cast<std::size_t>(y)].push_back(
+                0x102030u * static_cast<unsigned>(y + 1) +
+                0x010101u * static_cast<unsigned>(x + 1));
+    Bmp bmp{.width = width, .height = topDown ? -height : height, .bits = 24};
+    bmp.pixels = Rows(picture, 24, topDown);
+    bmp.imageSize = static_cast<std::int64_t>(bmp.pixels.size());
+    if (cut)
+        bmp.pixels.resize(3 * bmp.pixels.size() / static_cast<std::size_t>(height) + 5);
+    file.bytes = File(bmp);
+    ASSERT_TRUE(ReadBytes(file.bytes, file.plain).HoldsPicture());
+}
+
+// A large picture's rows in view are read and handed over before any other row is read;
+// the picture comes out as a read in the file's order makes it, whatever the band, also from
+// a file that ends early.
+TEST(BmpBytes, TheRowsInViewAreReadFirstAndThePictureIsUnchanged) {
+    constexpr int kWidth = 3, kHeight = 10, kStride = 12;
+    const struct {
+        int first, count;
+        bool told; // a band short of the whole picture is handed over first
+    } views[] = {{3, 4, true},  {0, 4, true}, {6, 4, true}, {0, 10, false},
+                 {0, 0, false}, {8, 9, true}, {-2, 5, true}};
+    for (bool topDown : {false, true})
+        for (bool cut : {false, true}) {
+            BandFile file;
+            ASSERT_NO_FATAL_FAILURE(MakeBandFile(kWidth, kHeight, topDown, cut, file));
+            const std::span<std::uint8_t> whole = file.plain.Pixels();
+            for (const auto& v : views) {
+                const std::string what = std::to_string(v.first) + "+" + std::to_string(v.count) +
+                                         (topDown ? " top-down" : "") + (cut ? " cut" : "");
+                BandRecorder target({v.first, v.count});
+                ASSERT_TRUE(ReadBytes(file.bytes, target).HoldsPicture()) << what;
+                const std::span<std::uint8_t> read = target.Pixels();
+                EXPECT_TRUE(std::equal(read.begin(), read.end(), whole.begin(), whole.end()))
+                    << what;
+                ASSERT_EQ(target.bands.size(), v.told ? 1u : 0u) << what;
+                if (!v.told || cut)
+                    continue;
+                const int first = std::max(v.first, 0);
+                const int end = std::min(v.first + v.count, kHeight);
+                EXPECT_EQ(target.bands[0].first, first) << what;
+                EXPECT_EQ(target.bands[0].count, end - first) << what;
+                for (int r = 0; r < kHeight; ++r) {
+                    const auto at = std::ptrdiff_t{kStride} * (kHeight - 1 - r);
+                    const std::vector<std::uint8_t> row(target.atFirstPaint.begin() + at,
+                                                        target.atFirstPaint.begin() + at + kStride);
+                    const std::vector<std::uint8_t> final(whole.begin() + at,
+                                                          whole.begin() + at + kStride);
+                    const bool inView = r >= first && r < end;
+                    EXPECT_EQ(row, inView ? final : std::vector<std::uint8_t>(kStride, 0))
+                        << "row " << r << " of view " << what;
+                }
+            }
+        }
 }
 
 } // namespace

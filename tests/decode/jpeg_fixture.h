@@ -47,10 +47,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// djpeg's decoding of a host file with the given options; grey output widened to RGB.
-inline Rgb Djpeg(const std::string& hostPath, const std::string& options) {
-    const std::string command = "djpeg " + options + " -pnm '" + hostPath + "' 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
+// The PPM or PGM picture a shell command prints; grey output widened to RGB.
+inline Rgb PnmOutput(const std::string& command) {
+    std::FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
     Rgb rgb;
     if (!pipe)
         return rgb;
@@ -67,6 +66,11 @@ inline Rgb Djpeg(const std::string& hostPath, const std::string& options) {
     }
     pclose(pipe);
     return rgb;
+}
+
+// djpeg's decoding of a host file with the given options.
+inline Rgb Djpeg(const std::string& hostPath, const std::string& options) {
+    return PnmOutput("djpeg " + options + " -pnm '" + hostPath + "'");
 }
 
 inline std::size_t SurfaceStride() {

@@ -27,4 +27,10 @@ Image DecodeFast(const std::string& path) {
     return result.status == 0 ? ParsePpm(result.out) : Image{};
 }
 
+Image DecodeFastScaled(const std::string& path, int eighths) {
+    const RunResult result = Run({"djpeg", "-dct", "fast", "-nosmooth", "-scale",
+                                  std::to_string(eighths) + "/8", "-ppm", path});
+    return result.status == 0 ? ParsePpm(result.out) : Image{};
+}
+
 } // namespace e2e

@@ -13,5 +13,7 @@ bool WriteJpeg(const Image& picture, const std::string& path, int quality = 90);
 // djpeg's decoding with the fast integer DCT and without fancy upsampling, the program's
 // default options; an empty image when djpeg fails.
 Image DecodeFast(const std::string& path);
+// The same at the library's scale eighths / 8.
+Image DecodeFastScaled(const std::string& path, int eighths);
 
 } // namespace e2e

@@ -1,7 +1,7 @@
 // A full thumbnail update chosen from the Features menu shows the folder as a grid: each
 // entry's cell in its raised frame, the pictures' thumbnails as they must be (a small picture
-// at its own size in the middle of its square, a larger one reduced into its band), the
-// current entry's caption highlighted; a double click on a thumbnail shows its picture. A
+// at its own size in the middle of its square, a larger JPEG decoded reduced into its band),
+// the current entry's caption highlighted; a double click on a thumbnail shows its picture. A
 // phone photo stored on its side with Exif orientation 6 stands upright in both.
 #include "tests/e2e/jpeg_files.h"
 #include "tests/e2e/main_layout.h"
@@ -10,6 +10,7 @@
 #include "tests/e2e/test_pictures.h"
 #include "tests/e2e/todays_formats.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,20 +23,24 @@ constexpr int kCell = 68, kSquare = 48;
 constexpr std::uint32_t kShadow = 0x7F7F7F;
 
 // The picture as its thumbnail square shows it: light grey around it, centred; a picture
-// larger than the square halved in both directions (the scene's one reduced picture is
-// twice the square's width), each pixel the mean of its two by two.
+// larger than the square reduced by a whole factor (the scenes' reduced pictures have longer
+// sides of whole multiples of the square's), each pixel the mean of its factor x factor.
 Image Square(const Image& picture) {
     Image shown = picture;
-    if (picture.width > kSquare) {
-        shown = Image(picture.width / 2, picture.height / 2, 0);
+    if (picture.width > kSquare || picture.height > kSquare) {
+        const int factor = std::max(picture.width, picture.height) / kSquare;
+        const std::uint32_t area = static_cast<std::uint32_t>(factor * factor);
+        shown = Image(picture.width / factor, picture.height / factor, 0);
         for (int y = 0; y < shown.height; ++y)
             for (int x = 0; x < shown.width; ++x) {
                 std::uint32_t mean = 0;
                 for (int shift : {16, 8, 0}) {
                     std::uint32_t sum = 0;
-                    for (int k = 0; k < 4; ++k)
-                        sum += picture.At(2 * x + k % 2, 2 * y + k / 2) >> shift & 0xFF;
-                    mean |= (sum + 2) / 4 << shift;
+                    for (int k = 0; k < factor * factor; ++k)
+                        sum +=
+                            picture.At(factor * x + k % factor, factor * y + k / factor) >> shift &
+                            0xFF;
+                    mean |= (sum + area / 2) / area << shift;
                 }
                 shown.Fill({x, y, 1, 1}, mean);
             }
@@ -120,15 +125,21 @@ class E2eThumbnails : public Scene {
 TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     MakeFolder("album");
     MakeFile("a-notes.txt", "nothing to see\n");
-    const std::vector<std::pair<std::string, Image>> pictures = {
-        {"b-small.jpg", Landscape(40, 30)},
-        {"c-wide.jpg", Landscape(96, 64, 1)},
-        {"d-tall.jpg", Landscape(30, 45, 2)},
+    // The wide picture is decoded at the library's least scale that still gives the shared
+    // large thumbnail its 256 pixels, 3/8 (288 x 192), and reduced from there.
+    const struct {
+        const char* name;
+        Image picture;
+        int eighths;
+    } pictures[] = {
+        {"b-small.jpg", Landscape(40, 30), 8},
+        {"c-wide.jpg", Landscape(768, 512, 1), 3},
+        {"d-tall.jpg", Landscape(30, 45, 2), 8},
     };
     std::vector<Image> squares;
-    for (const auto& [name, picture] : pictures) {
+    for (const auto& [name, picture, eighths] : pictures) {
         ASSERT_TRUE(WriteJpeg(picture, HostPath(name)));
-        squares.push_back(Square(DecodeFast(HostPath(name))));
+        squares.push_back(Square(DecodeFastScaled(HostPath(name), eighths)));
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\album"));
@@ -141,7 +152,7 @@ TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
     EXPECT_TRUE(ShowsSoon(view, grid, "thumbnail grid", 1));
 
     OpenThumbnail(view, 3);
-    EXPECT_TRUE(TitleSoon("c:\\c-wide.jpg  Size: 96 X 64"));
+    EXPECT_TRUE(TitleSoon("c:\\c-wide.jpg  Size: 768 X 512"));
     EXPECT_TRUE(ShowsSoon(view,
                           PaneShowing(view.width, view.height, DecodeFast(HostPath("c-wide.jpg"))),
                           "the picture of the thumbnail"));

@@ -42,29 +42,64 @@ class DecodeAheadTest : public ThumbTest {
     }
 };
 
-// Each picture is what DecodeJpeg leaves in the surface, row padding included.
-TEST_F(DecodeAheadTest, PicturesComeInTheirOrderAsTheSynchronousDecodeMakesThem) {
+// The decoded picture's pixels, top row first, as red, green, blue.
+jpeg_test::Rgb ColoursOf(const DecodedPicture& decoded) {
+    jpeg_test::Rgb rgb{decoded.width, decoded.height, {}};
+    const std::size_t stride = (3 * static_cast<std::size_t>(decoded.width) + 3) / 4 * 4;
+    for (int r = decoded.height - 1; r >= 0; --r)
+        for (int x = 0; x < decoded.width; ++x) {
+            const std::uint8_t* p = decoded.bits + stride * static_cast<std::size_t>(r) + 3 * x;
+            rgb.data.insert(rgb.data.end(), {p[2], p[1], p[0]});
+        }
+    return rgb;
+}
+
+// Each picture is decoded at the library's least scale M/8 whose longer side still fills the
+// thumbnail's square, as djpeg decodes it at that scale, and knows its own size; one that
+// fits the square is what DecodeJpeg leaves in the surface, row padding included.
+TEST_F(DecodeAheadTest, PicturesComeInTheirOrderReducedToTheLeastScaleTheThumbnailNeeds) {
     Write("rgb.jpg", PhotoJpeg(101, 37, 1));
     Write("grey.jpg", PhotoJpeg(63, 20, 2, {1, false, 0}));
     Write("cmyk.jpg", PhotoJpeg(30, 41, 3, {4, false, 0}));
     Write("progressive.jpg", PhotoJpeg(77, 50, 4, {3, true, 0}));
+    Write("photo.jpg", PhotoJpeg(1600, 1200, 5));
     Write("text.txt", "words");
     Write("z-broken.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x04zzzz", 10));
     Start();
-    const std::vector<std::string> names = {"rgb.jpg",  "text.txt",        "grey.jpg",
-                                            "cmyk.jpg", "progressive.jpg", "z-broken.jpg"};
+    const struct {
+        const char* name;
+        int eighths; // 0: no picture
+        int width, height;
+    } files[] = {
+        {"rgb.jpg", 4, 101, 37},   {"text.txt", 0, 0, 0},          {"grey.jpg", 6, 63, 20},
+        {"cmyk.jpg", 8, 30, 41},   {"progressive.jpg", 5, 77, 50}, {"photo.jpg", 1, 1600, 1200},
+        {"z-broken.jpg", 0, 0, 0},
+    };
+    std::vector<std::string> names;
+    for (const auto& file : files)
+        names.push_back(file.name);
     DecodeAhead ahead(Files(names), 3);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        ASSERT_TRUE(ahead.Holds(static_cast<std::int32_t>(10 + i))) << names[i];
+        const auto& file = files[i];
+        ASSERT_TRUE(ahead.Holds(static_cast<std::int32_t>(10 + i))) << file.name;
         EXPECT_FALSE(ahead.Holds(static_cast<std::int32_t>(11 + i)));
         DecodedPicture decoded = ahead.Take();
-        if (names[i] == "text.txt" || names[i] == "z-broken.jpg") {
-            EXPECT_EQ(decoded.bitmap, nullptr) << names[i];
+        if (file.eighths == 0) {
+            EXPECT_EQ(decoded.bitmap, nullptr) << file.name;
             continue;
         }
-        ASSERT_NE(decoded.bitmap, nullptr) << names[i];
-        DecodeJpeg(names[i].c_str());
-        ExpectTheSurfaceHolds(decoded, names[i]);
+        ASSERT_NE(decoded.bitmap, nullptr) << file.name;
+        EXPECT_EQ(NaturalSize(decoded).cx, file.width) << file.name;
+        EXPECT_EQ(NaturalSize(decoded).cy, file.height) << file.name;
+        if (file.eighths == 8) {
+            DecodeJpeg(file.name);
+            ExpectTheSurfaceHolds(decoded, file.name);
+        } else {
+            const jpeg_test::Rgb reference =
+                jpeg_test::Djpeg(Host(file.name), "-dct fast -nosmooth -scale " +
+                                                      std::to_string(file.eighths) + "/8");
+            EXPECT_TRUE(ColoursOf(decoded) == reference) << file.name;
+        }
         DiscardDecodedPicture(decoded);
     }
     EXPECT_FALSE(ahead.Holds(10));

@@ -200,6 +200,20 @@ TEST_P(SharedThumbWrites, AnUpdateWritesBothSizesThatAnotherProgramFindsValid) {
             EXPECT_EQ(ModeOf(CacheFile(folder, picture)), 0600) << folder << " " << picture;
 }
 
+// A photo is decoded reduced for its record, yet never below its large thumbnail's 256 pixels:
+// 1024 x 512 at the library's 2/8, whose 256 x 128 pixels are that thumbnail as they are.
+TEST_P(SharedThumbWrites, APhotoIsDecodedNoSmallerThanItsLargeThumbnail) {
+    ThumbWorkers = GetParam();
+    Write("photo.jpg", PhotoJpeg(1024, 512, 3));
+    Start();
+    Opts.SharedThumbs = 1;
+    FullUpdate();
+    const jpeg_test::Rgb large =
+        jpeg_test::PnmOutput("pngtopnm " + Quoted(CacheFile("large", "photo.jpg")));
+    ASSERT_EQ(large.width, 256);
+    EXPECT_TRUE(large == jpeg_test::Djpeg(Host("photo.jpg"), "-dct fast -nosmooth -scale 2/8"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Workers, SharedThumbWrites, testing::Values(4, 0));
 
 // The desktop's thumbnailer writes the pixels, its thumbnail factory adds the keys; the record
