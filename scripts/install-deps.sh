@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libx11-dev
   libspng-dev libwebp-dev libtiff-dev libheif-dev libjxl-dev liblcms2-dev nettle-dev
   netpbm webp libtiff-tools libheif-examples libavif-bin libjxl-tools liblcms2-utils
-  python3-pil libgdk-pixbuf2.0-bin
+  python3-pil libgdk-pixbuf2.0-bin libvips-tools
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
   dpkg-dev lintian weston qt6-wayland
   clang libclang-rt-14-dev llvm clang-tidy cppcheck
