@@ -4,6 +4,7 @@
 #include "browser/key_commands.h"
 #include "browser/picture_pan.h"
 #include "browser/picture_window.h"
+#include "browser/picture_zoom.h"
 #include "browser/selection.h"
 #include "browser/thumb_cells.h"
 #include "browser/thumb_switch.h"
@@ -130,6 +131,8 @@ LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEWHEEL:
         if (Browse.ThumbMode)
             ScrollGridByWheel(wParam);
+        else
+            ZoomPictureByWheel(wParam, lParam);
         return 0;
     case WM_MOUSEMOVE:
         HandleMouseMove(wParam, lParam);

@@ -31,6 +31,8 @@ void RowSink::TakeHeader(const BITMAPINFOHEADER& header) {
     const std::uint64_t stride = SurfaceStride(header.biWidth, header.biBitCount);
     const std::uint64_t used = (std::uint64_t{header.biBitCount} * header.biWidth + 7) / 8;
     Surface.header = header;
+    Surface.naturalWidth = 0;
+    Surface.naturalHeight = 0;
     Surface.header.biHeight = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     Surface.bitsPerPixel = header.biBitCount;
     Surface.rowPad = static_cast<std::int32_t>(stride - used);
@@ -59,7 +61,7 @@ std::span<std::uint8_t> RowSink::Pixels() {
 
 void RowSink::Show() {
     if (drawing_ && stride_ != 0)
-        CopyRows(0, Place.visibleHeight);
+        CopyVisibleRows();
 }
 
 void RowSink::ShowNothing() {
