@@ -7,12 +7,11 @@
 #include "decode/jpeg/decode_control.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
-#include "platform/message_box_hook.h"
-#include "shell/startup.h"
 #include "state/options.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/view_state.h"
+#include "tools/headless_program.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,16 +43,14 @@ double FittedOnScreen() {
 int main() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "ruvimo-fit-bench";
-    std::filesystem::create_directories(folder / "tmp");
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("RUVIMO_DRIVES", ("c=" + folder.string()).c_str(), 1);
-    setenv("RUVIMO_TMPDIR", (folder / "tmp").c_str(), 1);
-    setenv("RUVIMO_WINDIR", (folder / "tmp").c_str(), 1);
-    platform::SetMessageBoxHook([](const std::string&, const std::string&, UINT) { return IDOK; });
+    std::filesystem::create_directories(folder);
     const std::string photo = (folder / "photo.jpg").string();
     WritePhoto(photo, kWidth, kHeight);
-    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW, ""))
+    HeadlessProgram program;
+    if (!program.Start(folder)) {
+        std::fprintf(stderr, "%s\n", program.Failure().c_str());
         return 1;
+    }
     for (int i = 0; i < Table.Count; ++i)
         if (std::strcmp(Table.storage[i].Name, "photo.jpg") == 0)
             Table.CurrentIndex = i;
@@ -71,16 +68,17 @@ int main() {
         return MillisecondsSince(start);
     });
     const double ours = BestOf(kRuns, FittedOnScreen);
-    if (NaturalWidth() != kWidth || Place.shownWidth >= kWidth) {
+    const bool fitted = NaturalWidth() == kWidth && Place.shownWidth < kWidth;
+    if (fitted)
+        std::printf("fitted %dx%d JPEG, load to painted whole in a %d x %d pane (%d x %d shown, "
+                    "decoded %d x %d): %.1f ms, djpeg -scale 1/8: %.1f ms, ratio %.2f "
+                    "(target <= 1.50)\n",
+                    kWidth, kHeight, static_cast<int>(View.PaneRect.right),
+                    static_cast<int>(View.PaneRect.bottom), Place.shownWidth, Place.shownHeight,
+                    Surface.header.biWidth, Surface.header.biHeight, ours, reference,
+                    ours / reference);
+    else
         std::fprintf(stderr, "the load left no fitted %d x %d picture\n", kWidth, kHeight);
-        return 1;
-    }
-    std::printf(
-        "fitted %dx%d JPEG, load to painted whole in a %d x %d pane (%d x %d shown, "
-        "decoded %d x %d): %.1f ms, djpeg -scale 1/8: %.1f ms, ratio %.2f (target <= 1.50)\n",
-        kWidth, kHeight, static_cast<int>(View.PaneRect.right),
-        static_cast<int>(View.PaneRect.bottom), Place.shownWidth, Place.shownHeight,
-        Surface.header.biWidth, Surface.header.biHeight, ours, reference, ours / reference);
     std::filesystem::remove_all(folder);
-    return 0;
+    return fitted ? 0 : 1;
 }

@@ -70,7 +70,7 @@ void ZoomPictureByWheel(WPARAM wParam, LPARAM lParam) {
     ReleaseBlit();
     zoomedEntry = CurrentEntryKey();
     // A decode reduced below the new size would show blurred: the file is read again.
-    if (Place.shownWidth > Surface.header.biWidth && Surface.naturalWidth > 0)
+    if (ShownAboveDecode())
         Browse.LoadPending = true;
     InvalidateRect(Shell.ViewPane, nullptr, FALSE);
 }

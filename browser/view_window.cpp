@@ -44,6 +44,9 @@ void HandleDestroy(HWND hwnd) {
 void HandleSize(HWND hwnd) {
     GetClientRect(hwnd, &View.PaneRect);
     PlacePicture(View.PaneRect);
+    // A pane grown past a reduced decode reads the picture again at the size it needs.
+    if (ShownAboveDecode())
+        Browse.LoadPending = true;
     Browse.GridTop = 0;
     GridCapacity = GridCapacityFor(View.PaneRect.right, View.PaneRect.bottom);
     InvalidateRect(hwnd, nullptr, FALSE);

@@ -21,6 +21,11 @@ std::int32_t NaturalHeight() {
     return Surface.naturalHeight > 0 ? Surface.naturalHeight : Surface.header.biHeight;
 }
 
+bool ShownAboveDecode() {
+    return Surface.naturalWidth > 0 && (Place.shownWidth > Surface.header.biWidth ||
+                                        Place.shownHeight > Surface.header.biHeight);
+}
+
 bool ShownScaled() {
     return Place.shownWidth != Surface.header.biWidth ||
            Place.shownHeight != Surface.header.biHeight;

@@ -61,3 +61,6 @@ std::int32_t NaturalHeight();
 
 // Whether the picture is shown at another size than the surface holds it.
 bool ShownScaled();
+
+// Whether the picture is shown larger than a reduced decode holds it: it is to be read again.
+bool ShownAboveDecode();

@@ -125,6 +125,12 @@ TEST_F(FittedView, WideAndTallPhotosAreShownWholeReducedAndDecodedAtTheScaleAbov
     GetWindowTextA(Shell.MainWindow, title, sizeof title);
     EXPECT_NE(std::string(title).find("Size: 2000 X 1000"), std::string::npos) << title;
 
+    SizeViewPane(1200, 700); // fitted at 0.6: decoded again, at 5/8
+    EXPECT_TRUE(testdrv::PumpUntil([] { return !Browse.LoadPending && DecodeControl == Idle; }));
+    EXPECT_EQ(Surface.header.biWidth, 1250);
+    EXPECT_EQ(Place.shownWidth, 1200);
+
+    SizeViewPane(400, 300);
     Walk("tall.jpg");
     EXPECT_EQ(Surface.header.biWidth, 250);
     EXPECT_EQ(Surface.header.biHeight, 500);
