@@ -3,18 +3,14 @@
 // picture and keeps the point under the pointer; another entry starts at the default size.
 #include "decode/jpeg/decode_control.h"
 #include "decode/surface/display_surface.h"
-#include "platform/qt/qt_window_bridge.h"
 #include "slideshow/slideshow.h"
 #include "state/options.h"
 #include "state/slide_window.h"
 #include "state/view_state.h"
+#include "tests/browser/wheel_turn.h"
 #include "tests/decode/jpeg_fixture.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
-
-#include <QCoreApplication>
-#include <QWheelEvent>
-#include <QWidget>
 
 #include <cstdlib>
 #include <string>
@@ -24,6 +20,7 @@ namespace {
 using namespace surface_test;
 using testdrv::Pixel;
 using testdrv::Pump;
+using wheel_test::Turn;
 
 constexpr COLORREF kRed = RGB(220, 40, 40);
 constexpr COLORREF kBlue = RGB(40, 40, 220);
@@ -42,17 +39,6 @@ std::string HalvesJpeg(int width, int height) {
             s.data.insert(s.data.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
         }
     return jpeg_test::Compress(s, {.quality = 95});
-}
-
-// A wheel turn over (x, y) of the pane's client area.
-void Turn(HWND pane, int x, int y, int delta) {
-    QWidget* widget = platform::qt::ClientWidget(pane);
-    ASSERT_NE(widget, nullptr);
-    const QPointF at(x, y);
-    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &e);
-    Pump();
 }
 
 class FittedView : public ProgramTest {
@@ -156,7 +142,7 @@ TEST_F(FittedView, TheWheelZoomsToTheOwnSizeKeepingThePointerAndBackAndAnotherEn
     ASSERT_EQ(Place.shownWidth, 400);
     // The picture's middle column, x 1000, lies under x 200 of the pane at every zoom.
     for (int notch = 1; notch <= 3; ++notch) {
-        Turn(Shell.ViewPane, 200, 150, 120);
+        Turn(Shell.ViewPane, 120, 200, 150);
         EXPECT_TRUE(
             testdrv::PumpUntil([] { return !Browse.LoadPending && DecodeControl == Idle; }));
         Pump();
@@ -166,11 +152,11 @@ TEST_F(FittedView, TheWheelZoomsToTheOwnSizeKeepingThePointerAndBackAndAnotherEn
     EXPECT_EQ(Place.shownWidth, 2000) << "the picture's own size after 1/4, 1/2 and 1";
     EXPECT_EQ(Surface.header.biWidth, 2000) << "decoded whole for it";
     EXPECT_EQ(Place.scrollX, 800);
-    Turn(Shell.ViewPane, 200, 150, -480);
+    Turn(Shell.ViewPane, -480, 200, 150);
     EXPECT_EQ(Place.shownWidth, 400);
     ExpectHalvesAt(0, 50, 400, 250);
 
-    Turn(Shell.ViewPane, 200, 150, 240);
+    Turn(Shell.ViewPane, 240, 200, 150);
     ASSERT_GT(Place.shownWidth, 400);
     Walk("other.jpg");
     EXPECT_EQ(View.Zoom, 0.0);
@@ -184,9 +170,9 @@ TEST_F(FittedView, WithTheOptionOffTheWheelZoomsFromTheOwnSizeDownToTheFitAndUp)
     Opts.FitLarge = 0;
     Walk("wide.jpg");
     ASSERT_EQ(Place.shownWidth, 2000);
-    Turn(Shell.ViewPane, 100, 100, -120 * 8);
+    Turn(Shell.ViewPane, -120 * 8, 100, 100);
     EXPECT_EQ(Place.shownWidth, 400);
-    Turn(Shell.ViewPane, 100, 100, 120 * 20);
+    Turn(Shell.ViewPane, 120 * 20, 100, 100);
     EXPECT_EQ(Place.shownWidth, 8000) << "at most four times";
 }
 
@@ -213,7 +199,7 @@ TEST_F(FittedView, TheSlideshowFitsAPictureToTheScreenCentredOnBlack) {
     StartShowing("big.jpg");
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    Turn(Shell.ViewPane, 20, 20, 120); // a zoom of the pane is not the slide's
+    Turn(Shell.ViewPane, 120, 20, 20); // a zoom of the pane is not the slide's
     StartSlideshow();
     Pump();
     ASSERT_TRUE(SlideWindow);
