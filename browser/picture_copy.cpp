@@ -1,8 +1,9 @@
 #include "browser/picture_copy.h"
 
+#include "decode/surface/display_surface.h"
 #include "state/view_drawing.h"
 
-bool TakePictureCopy(FileEntry& entry, int width, int height) {
+bool TakePictureCopy(FileEntry& entry, int width, int height, bool reduced) {
     entry.PicWidth = width;
     entry.PicHeight = height;
     entry.PicBitmap = CreateCompatibleBitmap(SurfaceContext(), width, height);
@@ -10,7 +11,13 @@ bool TakePictureCopy(FileEntry& entry, int width, int height) {
     if (!entry.PicBitmap || !entry.PicDC)
         return false;
     entry.PicOldBitmap = SelectObject(entry.PicDC, entry.PicBitmap);
-    BitBlt(entry.PicDC, 0, 0, width, height, SurfaceContext(), 0, 0, SRCCOPY);
+    if (!reduced) {
+        BitBlt(entry.PicDC, 0, 0, width, height, SurfaceContext(), 0, 0, SRCCOPY);
+        return true;
+    }
+    SetStretchBltMode(entry.PicDC, HALFTONE);
+    StretchBlt(entry.PicDC, 0, 0, width, height, SurfaceContext(), 0, 0, Surface.header.biWidth,
+               Surface.header.biHeight, SRCCOPY);
     return true;
 }
 

@@ -5,9 +5,10 @@
 #include "catalog/file_entry.h"
 
 // The surface's picture from its top-left corner, width x height pixels, into a bitmap like
-// the surface's and a memory context of its own. False when either cannot be made; what was
-// made is still in the fields, for ReleasePictureCopy.
-bool TakePictureCopy(FileEntry& entry, int width, int height);
+// the surface's and a memory context of its own; reduced, the whole picture reduced to that
+// size instead, filtered by area. False when either cannot be made; what was made is still in
+// the fields, for ReleasePictureCopy.
+bool TakePictureCopy(FileEntry& entry, int width, int height, bool reduced);
 
 // Puts back the context's first bitmap, deletes the copy and its context, and clears the
 // fields and PicWindow: the entry can open a window again.

@@ -1,6 +1,7 @@
 #include "browser/picture_pan.h"
 
 #include "decode/surface/display_surface.h"
+#include "decode/surface/surface_painting.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
 
@@ -49,5 +50,10 @@ void PanPicture(int x, int y) {
     const RECT picture = {Place.originX, Place.originY, Place.originX + Place.visibleWidth,
                           Place.originY + Place.visibleHeight};
     ScrollDC(PictureContext(), -dx, -dy, &picture, nullptr, nullptr, nullptr);
-    RefillStrips(dx, dy);
+    // A reduced or zoomed picture has no surface strip for the uncovered edge: it is drawn
+    // again whole.
+    if (ShownScaled())
+        CopyVisibleRows();
+    else
+        RefillStrips(dx, dy);
 }

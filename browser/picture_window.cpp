@@ -6,6 +6,8 @@
 #include "catalog/file_kind.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
+#include "decode/surface/picture_fit.h"
+#include "state/options.h"
 #include "state/shell_state.h"
 
 #include <algorithm>
@@ -18,12 +20,30 @@ constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 25;
 
-// The copy's size: the picture's, cut to the largest client area a window on the screen can
-// have. The window has no scroll bars and cannot grow, so a larger copy would only hold
-// pixels no one can see (a 6000 x 4000 picture alone is 72 MB).
+// The largest client area a window on the screen can have.
+PictureSize LargestClient() {
+    return {GetSystemMetrics(SM_CXSCREEN) - kFrameWidth,
+            GetSystemMetrics(SM_CYSCREEN) - kFrameHeight};
+}
+
+// Whether the copy is the picture reduced to fit the screen.
+bool CopyReduced() {
+    const PictureSize picture{Surface.header.biWidth, Surface.header.biHeight};
+    return Opts.FitLarge && FitScale(picture, LargestClient()) < 1.0;
+}
+
+// The copy's size: the picture's, reduced to fit the screen while large pictures are fitted,
+// else cut to the largest client area. The window has no scroll bars and cannot grow, so a
+// larger copy would only hold pixels no one can see (a 6000 x 4000 picture alone is 72 MB).
 SIZE CopySize() {
-    return {std::min<LONG>(Surface.header.biWidth, GetSystemMetrics(SM_CXSCREEN) - kFrameWidth),
-            std::min<LONG>(Surface.header.biHeight, GetSystemMetrics(SM_CYSCREEN) - kFrameHeight)};
+    const PictureSize picture{Surface.header.biWidth, Surface.header.biHeight};
+    const PictureSize largest = LargestClient();
+    if (CopyReduced()) {
+        const PictureSize fitted = ScaledSize(picture, FitScale(picture, largest));
+        return {fitted.width, fitted.height};
+    }
+    return {std::min<LONG>(picture.width, largest.width),
+            std::min<LONG>(picture.height, largest.height)};
 }
 
 // The entry is named by its new window from the start, so that whatever happens afterwards
@@ -32,7 +52,7 @@ LRESULT HandleCreate(HWND hwnd, const CREATESTRUCTA& create) {
     FileEntry& entry = *static_cast<FileEntry*>(create.lpCreateParams);
     entry.PicWindow = hwnd;
     const SIZE size = CopySize();
-    return TakePictureCopy(entry, size.cx, size.cy) ? 0 : -1;
+    return TakePictureCopy(entry, size.cx, size.cy, CopyReduced()) ? 0 : -1;
 }
 
 // Begins and ends painting even when no entry names the window any more, so that its paint

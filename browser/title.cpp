@@ -16,10 +16,11 @@ void AppendPictureSize(const char* name, char* title, std::size_t size) {
     const BITMAPINFOHEADER& header = Surface.header;
     if (!IsPictureKind(SniffKind(name)) || header.biWidth == 0 || header.biHeight == 0)
         return;
+    // The picture's own size, however reduced it was decoded or is shown.
     const std::size_t used = std::strlen(title);
     std::snprintf(title + used, size - used, "  Size: %lu X %lu",
-                  static_cast<unsigned long>(static_cast<DWORD>(header.biWidth)),
-                  static_cast<unsigned long>(static_cast<DWORD>(header.biHeight)));
+                  static_cast<unsigned long>(static_cast<DWORD>(NaturalWidth())),
+                  static_cast<unsigned long>(static_cast<DWORD>(NaturalHeight())));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "browser/view_paint.h"
 
 #include "browser/grid_scroll.h"
+#include "browser/picture_zoom.h"
 #include "browser/title.h"
 #include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
@@ -25,7 +26,7 @@ void DrawCurrentEntry() {
         PaintIcons(entry->FoundName);
     } else if (IsPictureKind(kind)) {
         PaintFrame();
-        CopyRows(Place.scrollY, Place.visibleHeight);
+        CopyVisibleRows();
     } else {
         PaintEmptyPane();
     }
@@ -38,6 +39,7 @@ void DrawPane() {
         PaintGrid();
     } else if (Browse.LoadPending && !SlideWindow) {
         Browse.LoadPending = false;
+        ForgetZoomOfOtherEntries();
         LoadPicture(Table.CurrentIndex, true);
     } else {
         DrawCurrentEntry();

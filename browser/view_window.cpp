@@ -4,6 +4,7 @@
 #include "browser/key_commands.h"
 #include "browser/picture_pan.h"
 #include "browser/picture_window.h"
+#include "browser/picture_zoom.h"
 #include "browser/selection.h"
 #include "browser/thumb_cells.h"
 #include "browser/thumb_switch.h"
@@ -43,6 +44,9 @@ void HandleDestroy(HWND hwnd) {
 void HandleSize(HWND hwnd) {
     GetClientRect(hwnd, &View.PaneRect);
     PlacePicture(View.PaneRect);
+    // A pane grown past a reduced decode reads the picture again at the size it needs.
+    if (ShownAboveDecode())
+        Browse.LoadPending = true;
     Browse.GridTop = 0;
     GridCapacity = GridCapacityFor(View.PaneRect.right, View.PaneRect.bottom);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -130,6 +134,8 @@ LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEWHEEL:
         if (Browse.ThumbMode)
             ScrollGridByWheel(wParam);
+        else
+            ZoomPictureByWheel(wParam, lParam);
         return 0;
     case WM_MOUSEMOVE:
         HandleMouseMove(wParam, lParam);

@@ -33,6 +33,8 @@ void RowSink::TakeHeader(const BITMAPINFOHEADER& header) {
     const std::uint64_t stride = SurfaceStride(header.biWidth, header.biBitCount);
     const std::uint64_t used = (std::uint64_t{header.biBitCount} * header.biWidth + 7) / 8;
     Surface.header = header;
+    Surface.naturalWidth = 0;
+    Surface.naturalHeight = 0;
     Surface.header.biHeight = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     Surface.bitsPerPixel = header.biBitCount;
     Surface.rowPad = static_cast<std::int32_t>(stride - used);
@@ -77,7 +79,7 @@ void RowSink::RowsRead(RowBand band) {
 
 void RowSink::Show() {
     if (drawing_ && stride_ != 0)
-        CopyRows(0, Place.visibleHeight);
+        CopyVisibleRows();
 }
 
 void RowSink::ShowNothing() {

@@ -4,8 +4,10 @@
 #include "platform/dialog_resource.h"
 #include "platform/win_controls.h"
 #include "resources/resource_ids.h"
+#include "state/browsing_state.h"
 #include "state/options.h"
 #include "state/shell_state.h"
+#include "state/view_state.h"
 
 #include <cstddef>
 
@@ -43,6 +45,13 @@ void Reidentify() {
     InvalidateRect(Shell.ViewPane, nullptr, FALSE);
 }
 
+// The current picture loaded again at its default size, for an option that changes it.
+void Reshow() {
+    View.Zoom = 0;
+    Browse.LoadPending = true;
+    InvalidateRect(Shell.ViewPane, nullptr, FALSE);
+}
+
 void InitDialog(HWND dialog) {
     for (std::size_t k = 0; k < OptionRows().size(); ++k)
         if (Opts.*OptionRows()[k].value)
@@ -62,6 +71,8 @@ void Click(HWND dialog, int id) {
     Opts.*row.value = Opts.*row.value == 0 ? 1 : 0;
     if (row.reidentifies)
         Reidentify();
+    if (row.reshows)
+        Reshow();
 }
 
 INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

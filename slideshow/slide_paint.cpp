@@ -18,6 +18,19 @@ HPALETTE SelectSlidePalette(HDC dc) {
     return replaced;
 }
 
+// Fitted to the screen: reduced, filtered by area; else at its own size.
+void DrawSlide(HDC pixels) {
+    if (ShownScaled()) {
+        SetStretchBltMode(pixels, HALFTONE);
+        StretchBlt(pixels, Place.originX, Place.originY, Place.shownWidth, Place.shownHeight,
+                   SurfaceContext(), 0, 0, Surface.header.biWidth, Surface.header.biHeight,
+                   SRCCOPY);
+        return;
+    }
+    BitBlt(pixels, Place.originX, Place.originY, Surface.header.biWidth, Surface.header.biHeight,
+           SurfaceContext(), Place.scrollX, Place.scrollY, SRCCOPY);
+}
+
 } // namespace
 
 void PaintSlide(HWND hwnd) {
@@ -25,12 +38,13 @@ void PaintSlide(HWND hwnd) {
     HDC dc = BeginPaint(hwnd, &ps);
     GetClientRect(hwnd, &View.PaneRect);
     FillRect(dc, &View.PaneRect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    // A slide is shown at its default size, whatever the view pane was zoomed to.
+    View.Zoom = 0;
     PlacePicture(View.PaneRect);
     HPALETTE replaced = SelectSlidePalette(dc);
     // One picture pixel per screen pixel, as in the view pane.
     HDC pixels = GetDevicePixelDC(hwnd);
-    BitBlt(pixels, Place.originX, Place.originY, Surface.header.biWidth, Surface.header.biHeight,
-           SurfaceContext(), Place.scrollX, Place.scrollY, SRCCOPY);
+    DrawSlide(pixels);
     ReleaseDC(hwnd, pixels);
     if (replaced)
         SelectPalette(dc, replaced, FALSE);

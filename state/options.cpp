@@ -11,12 +11,14 @@ constexpr const char* kSection = "Options";
 
 constexpr OptionRow kRows[] = {
     {"TodaysFormats", "Show PNG, WebP, TIFF, HEIF and JPEG XL pictures", &Options::TodaysFormats,
-     true},
-    {"Trash", "Move deleted files to the trash", &Options::Trash, false},
-    {"TurnAsRecorded", "Turn pictures as their camera recorded", &Options::TurnAsRecorded, false},
-    {"ProfileColours", "Show colours as the picture's profile says", &Options::ProfileColours,
+     true, false},
+    {"Trash", "Move deleted files to the trash", &Options::Trash, false, false},
+    {"TurnAsRecorded", "Turn pictures as their camera recorded", &Options::TurnAsRecorded, false,
      false},
-    {"SharedThumbs", "Share thumbnails with other programs", &Options::SharedThumbs, false},
+    {"ProfileColours", "Show colours as the picture's profile says", &Options::ProfileColours,
+     false, false},
+    {"SharedThumbs", "Share thumbnails with other programs", &Options::SharedThumbs, false, false},
+    {"FitLarge", "Fit large pictures to the pane and the screen", &Options::FitLarge, false, true},
 };
 
 } // namespace

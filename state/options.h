@@ -12,17 +12,20 @@ struct Options {
     std::int32_t TurnAsRecorded = 1; // pictures are turned as their files record
     std::int32_t ProfileColours = 1; // embedded colour profiles are converted to the screen's
     std::int32_t SharedThumbs = 1;   // thumbnail updates use and fill the desktop's shared cache
+    std::int32_t FitLarge = 0;       // a picture larger than its pane or screen is shown reduced
 };
 
 extern Options Opts;
 
-// One option: its key in the section, its check box's caption, its value, and whether
-// turning it changes what the files of a folder are identified as.
+// One option: its key in the section, its check box's caption, its value, whether turning it
+// changes what the files of a folder are identified as, and whether it changes how the
+// current picture is shown.
 struct OptionRow {
     const char* key;
     const char* caption;
     std::int32_t Options::*value;
     bool reidentifies;
+    bool reshows;
 };
 
 // In the order the dialog lists them.

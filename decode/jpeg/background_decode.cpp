@@ -6,8 +6,8 @@
 #include "decode/jpeg/decode_control.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/jpeg/jpeg_errors.h"
-#include "decode/jpeg/jpeg_options.h"
 #include "decode/jpeg/jpeg_surface.h"
+#include "decode/jpeg/jpeg_view_scale.h"
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_bitmap.h"
 #include "decode/surface/surface_painting.h"
@@ -56,6 +56,12 @@ void CopyClaimed(std::int32_t firstRow, std::int32_t rowCount) {
     ReleaseBlit();
 }
 
+void CopyVisibleClaimed() {
+    ClaimBlit();
+    CopyVisibleRows();
+    ReleaseBlit();
+}
+
 // Decoded rows first to first + count, where a flipped picture has them: counted from the end.
 void CopyDecoded(const JpegSession& s, std::int32_t first, std::int32_t count) {
     CopyClaimed(s.rows.flipped ? s.rows.height - first - count : first, count);
@@ -77,8 +83,8 @@ void ReadRowsPainting(JpegSession& s) {
         return;
     if (band > 0)
         CopyDecoded(s, s.row - s.row % band, s.row % band);
-    if (plan.wholeAtEnd)
-        CopyClaimed(0, Place.visibleHeight);
+    if (plan.wholeAtEnd || (band > 0 && ShownScaled()))
+        CopyVisibleClaimed();
 }
 
 // The stored rows decoded so far, turned into the surface.
@@ -97,6 +103,10 @@ void PaintTurned() {
     const std::int32_t band = plan.band > 0 ? plan.band : Place.visibleHeight;
     if (plan.band == 0 && !plan.wholeAtEnd)
         return;
+    if (ShownScaled()) {
+        CopyVisibleClaimed();
+        return;
+    }
     for (std::int32_t first = 0; first < Place.visibleHeight && DecodeControl == Running;
          first += band)
         CopyClaimed(first, std::min(band, Place.visibleHeight - first));
@@ -173,7 +183,7 @@ void ConvertColours() {
 } // namespace
 
 void StartJpegDecode(const char* path) {
-    if (!OpenJpegPicture(path, SetJpegOptions)) {
+    if (!OpenJpegPicture(path, SetViewJpegOptions)) {
         PaintEmptyPane();
         return;
     }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 JpegSession Jpeg;
 
@@ -69,6 +70,7 @@ void TurnJpegSurfaceHeader(int turn) {
     if (!SwapsSides(turn) || h.biWidth == 0)
         return;
     SetJpegSurfaceHeader(h.biHeight, h.biWidth, Jpeg.paletted);
+    std::swap(Surface.naturalWidth, Surface.naturalHeight);
     PlacePicture(View.PaneRect);
 }
 

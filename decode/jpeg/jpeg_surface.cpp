@@ -42,9 +42,14 @@ void StoreCmyk(std::uint8_t* out, const JSAMPLE* in, JDIMENSION width) {
 void SetUpJpegSurface(const JpegSession& s) {
     const jpeg_decompress_struct& c = s.object;
     ResetSurfaceHeader();
-    if (CheckSurfaceSize(c.output_width, c.output_height, 24))
-        SetJpegSurfaceHeader(static_cast<std::int32_t>(c.output_width),
-                             static_cast<std::int32_t>(c.output_height), s.paletted);
+    if (!CheckSurfaceSize(c.output_width, c.output_height, 24))
+        return;
+    SetJpegSurfaceHeader(static_cast<std::int32_t>(c.output_width),
+                         static_cast<std::int32_t>(c.output_height), s.paletted);
+    if (c.output_width != c.image_width || c.output_height != c.image_height) {
+        Surface.naturalWidth = static_cast<std::int32_t>(c.image_width);
+        Surface.naturalHeight = static_cast<std::int32_t>(c.image_height);
+    }
 }
 
 void SetJpegSurfaceHeader(std::int32_t width, std::int32_t height, bool paletted) {

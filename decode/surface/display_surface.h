@@ -23,11 +23,17 @@ struct DisplaySurface {
     SurfacePalette logPalette;
     HPALETTE palette;
     HPALETTE previousPalette; // what the view context held before palette
+    // The picture's own size when it was decoded reduced (a JPEG at a scale of its library);
+    // 0 x 0 when the surface holds it at its own size.
+    std::int32_t naturalWidth;
+    std::int32_t naturalHeight;
 };
 
 extern DisplaySurface Surface;
 
-// Where the picture's visible part lies in its pane, and the pan offset.
+// Where the picture's visible part lies in its pane, and the pan offset, in pixels of the
+// picture as shown: shownWidth x shownHeight, the surface's size unless it is reduced or
+// zoomed.
 struct Placement {
     std::int32_t originX;
     std::int32_t originY;
@@ -37,6 +43,8 @@ struct Placement {
     std::int32_t scrollY;
     std::int32_t maxScrollX;
     std::int32_t maxScrollY;
+    std::int32_t shownWidth;
+    std::int32_t shownHeight;
 };
 
 extern Placement Place;
@@ -44,5 +52,15 @@ extern Placement Place;
 // The displayNow of the last load: library messages are shown only while it is set.
 extern std::atomic<bool> ReportFlag;
 
-// The header's start values: size 40, one plane, everything else 0.
+// The header's start values: size 40, one plane, everything else 0; no reduced decode.
 void ResetSurfaceHeader();
+
+// The picture's own size: the surface's, or what a reduced decode was reduced from.
+std::int32_t NaturalWidth();
+std::int32_t NaturalHeight();
+
+// Whether the picture is shown at another size than the surface holds it.
+bool ShownScaled();
+
+// Whether the picture is shown larger than a reduced decode holds it: it is to be read again.
+bool ShownAboveDecode();

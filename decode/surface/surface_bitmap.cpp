@@ -46,6 +46,8 @@ void DeletePalette() {
 void MarkNoPicture() {
     Surface.header.biWidth = 0;
     Surface.header.biHeight = 0;
+    Surface.naturalWidth = 0;
+    Surface.naturalHeight = 0;
     PlacePicture(View.PaneRect);
     if (ReportFlag)
         PaintEmptyPane();

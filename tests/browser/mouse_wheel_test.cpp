@@ -2,30 +2,16 @@
 // fractions of a notch add up; the ends hold. Turns arrive as Qt wheel events on the panes'
 // own widgets, as a mouse gives them.
 #include "browser/thumb_switch.h"
-#include "platform/qt/qt_window_bridge.h"
 #include "state/browsing_state.h"
+#include "tests/browser/wheel_turn.h"
 #include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
-
-#include <QCoreApplication>
-#include <QWheelEvent>
-#include <QWidget>
 
 #include <string>
 
 namespace {
 
-using testdrv::Pump;
-
-void Turn(HWND pane, int delta) {
-    QWidget* widget = platform::qt::ClientWidget(pane);
-    ASSERT_NE(widget, nullptr);
-    const QPointF at(20, 20);
-    QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget, &e);
-    Pump();
-}
+using wheel_test::Turn;
 
 class MouseWheel : public ProgramTest {
   protected:

@@ -23,6 +23,13 @@ bool XdotoolInput::Click(int x, int y, int button) const {
                     std::to_string(button)});
 }
 
+bool XdotoolInput::Wheel(int x, int y, int notches) const {
+    const char* button = notches > 0 ? "4" : "5";
+    return Xdotool({"mousemove", std::to_string(x), std::to_string(y), "sleep", "0.2", "click",
+                    "--repeat", std::to_string(notches > 0 ? notches : -notches), "--delay", "100",
+                    button});
+}
+
 bool XdotoolInput::DoubleClick(int x, int y) const {
     return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click",
                     "--repeat", "2", "--delay", "60", "1"});

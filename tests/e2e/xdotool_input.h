@@ -14,6 +14,10 @@ class XdotoolInput {
 
     // A click at root coordinates, once the pointer is there.
     bool Click(int x, int y, int button = 1) const;
+    // The wheel turned notches away from the user (negative: towards) with the pointer at
+    // root coordinates. The move is not waited for: the pointer may be there already, and
+    // a synchronous move then waits for ever.
+    bool Wheel(int x, int y, int notches) const;
     // Two left clicks there, close enough together for a double click.
     bool DoubleClick(int x, int y) const;
     // Keys by their X names: "Down", "Page_Down", "F2", "ctrl+a".
