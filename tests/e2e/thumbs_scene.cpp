@@ -137,9 +137,9 @@ TEST_F(E2eThumbnails, AFullUpdateShowsEveryEntrysCellAndThePicturesThumbnails) {
         {"d-tall.jpg", Landscape(30, 45, 2), 8},
     };
     std::vector<Image> squares;
-    for (const auto& [name, picture, eighths] : pictures) {
-        ASSERT_TRUE(WriteJpeg(picture, HostPath(name)));
-        squares.push_back(Square(DecodeFastScaled(HostPath(name), eighths)));
+    for (const auto& p : pictures) {
+        ASSERT_TRUE(WriteJpeg(p.picture, HostPath(p.name)));
+        squares.push_back(Square(DecodeFastScaled(HostPath(p.name), p.eighths)));
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(TitleSoon("c:\\album"));
