@@ -1,17 +1,16 @@
 // What following a file's records costs the fast full-colour decode of a 6000 x 4000 photo:
 // DecodeJpeg on the photo with an Adobe RGB profile against the same photo without one, and
 // with Exif orientation 6 against orientation 1, in the same run.
+#include "bench/against_reference.h"
 #include "bench/bench_timing.h"
 #include "bench/photo_jpeg.h"
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/surface/display_surface.h"
-#include "platform/message_box_hook.h"
-#include "shell/startup.h"
 #include "state/shell_state.h"
 #include "state/view_state.h"
+#include "tools/headless_program.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <lcms2.h>
 #include <string>
@@ -64,33 +63,26 @@ double Decode(const char* name) {
 int main() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "ruvimo-recorded-bench";
-    std::filesystem::create_directories(folder / "tmp");
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("RUVIMO_DRIVES", ("c=" + folder.string()).c_str(), 1);
-    setenv("RUVIMO_TMPDIR", (folder / "tmp").c_str(), 1);
-    setenv("RUVIMO_WINDIR", (folder / "tmp").c_str(), 1);
-    platform::SetMessageBoxHook([](const std::string&, const std::string&, UINT) { return IDOK; });
+    std::filesystem::create_directories(folder);
     const std::string profile = AdobeRgbProfile();
     Write(folder / "plain.jpg", {});
     Write(folder / "adobe.jpg",
           {{JPEG_APP0 + 2, std::string("ICC_PROFILE\0\x01\x01", 14) + profile}});
     Write(folder / "o1.jpg", {ExifOrientation(1)});
     Write(folder / "o6.jpg", {ExifOrientation(6)});
-    if (!StartProgram(GetModuleHandleA(nullptr), SW_SHOW, ""))
+    HeadlessProgram program;
+    if (!program.Start(folder)) {
+        std::fprintf(stderr, "%s\n", program.Failure().c_str());
         return 1;
+    }
     GetClientRect(Shell.ViewPane, &View.PaneRect);
     ReportFlag = false;
 
-    const double plain = Decode("plain.jpg");
-    const double adobe = Decode("adobe.jpg");
-    const double upright = Decode("o1.jpg");
-    const double sideways = Decode("o6.jpg");
-    std::printf("DecodeJpeg %dx%d with an Adobe RGB profile: %.1f ms, without: %.1f ms, ratio "
-                "%.2f (target <= 1.15)\n",
-                kWidth, kHeight, adobe, plain, adobe / plain);
-    std::printf("DecodeJpeg %dx%d at orientation 6: %.1f ms, at orientation 1: %.1f ms, ratio "
-                "%.2f (target <= 1.20)\n",
-                kWidth, kHeight, sideways, upright, sideways / upright);
+    char what[80];
+    std::snprintf(what, sizeof what, "DecodeJpeg %dx%d with an Adobe RGB profile", kWidth, kHeight);
+    bench::PrintRatio(what, "without", {Decode("adobe.jpg"), Decode("plain.jpg")}, 1.15);
+    std::snprintf(what, sizeof what, "DecodeJpeg %dx%d at orientation 6", kWidth, kHeight);
+    bench::PrintRatio(what, "at orientation 1", {Decode("o6.jpg"), Decode("o1.jpg")}, 1.20);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -7,16 +7,15 @@
 #include "bench/bench_timing.h"
 #include "bench/photo_jpeg.h"
 #include "catalog/enter_directory.h"
+#include "platform/win_system.h"
 #include "state/options.h"
 #include "thumbs/thumb_loads.h"
 #include "thumbs/thumb_update.h"
 #include "tools/headless_program.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -53,7 +52,7 @@ double TimeUpdates(int runs, bool share, bool emptyCache, const fs::path& cache)
 void BenchSharing(const fs::path& cache) {
     EnterDirectoryFromTop("c:\\photos");
     HeadlessProgram::PumpAll();
-    const int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int workers = static_cast<int>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS));
     ThumbWorkers = workers;
     const double off = TimeUpdates(kRuns, false, false, cache);
     const double writing = TimeUpdates(kRuns, true, true, cache);

@@ -5,11 +5,10 @@
 #include "decode/surface/surface_bitmap.h"
 #include "decode/surface/surface_painting.h"
 #include "decode/surface/surface_turn.h"
+#include "platform/win_system.h"
 #include "state/options.h"
 
 #include <algorithm>
-#include <sched.h>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -44,11 +43,8 @@ void TurnDecoded(DecodedPicture& decoded, int orientation) {
 
 // The processors this program may run on, which a shared machine may hold to fewer than it has.
 unsigned ConversionThreads() {
-    unsigned count = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        count = static_cast<unsigned>(CPU_COUNT(&allowed));
-    return std::clamp(count, 1U, kMostThreads);
+    return std::clamp(static_cast<unsigned>(GetActiveProcessorCount(ALL_PROCESSOR_GROUPS)), 1U,
+                      kMostThreads);
 }
 
 int OrientationToApply(int recorded) {

@@ -63,6 +63,12 @@ template <PictureReader reader> void LoadWith(const char* path, bool displayNow)
     LoadRead(path, displayNow, reader);
 }
 
+// The row of a kind whose load is its reader into the surface, which the thumbnail workers
+// may run apart too.
+template <PictureReader reader> constexpr KindLoader ReadApart(std::int32_t kind) {
+    return {kind, LoadWith<reader>, true, reader};
+}
+
 // Its messages come once the pane shows what the read left.
 void LoadGif(const char* path, bool displayNow) {
     LoadRead(path, displayNow, ReadGif);
@@ -102,22 +108,14 @@ void LoadPpm(const char* path, bool displayNow) {
 // One row per kind, in FileKind order. Kind 10 has no loader: nothing is loaded, and the
 // answer is false so that no caller takes the surface for this entry's picture.
 constexpr KindLoader kLoaders[] = {
-    {KindUnknown, ShowNothing, false},
-    {KindDirectory, ShowNothing, false},
-    {KindParent, ShowNothing, false},
-    {KindIcons, ShowIcons, false},
-    {KindJpeg, ReadJpeg, true},
-    {KindPcx, LoadPcx, false},
-    {KindGif, LoadGif, true},
-    {KindBmp, LoadWith<ReadBmp>, true},
-    {KindTarga, LoadTarga, false},
-    {KindPpm, LoadPpm, false},
-    {KindNoReader, nullptr, false},
-    {KindPng, LoadWith<ReadPng>, true, ReadPng},
-    {KindWebp, LoadWith<ReadWebp>, true, ReadWebp},
-    {KindTiff, LoadWith<ReadTiff>, true, ReadTiff},
-    {KindHeif, LoadWith<ReadHeif>, true, ReadHeif},
-    {KindJxl, LoadWith<ReadJxl>, true, ReadJxl},
+    {KindUnknown, ShowNothing, false}, {KindDirectory, ShowNothing, false},
+    {KindParent, ShowNothing, false},  {KindIcons, ShowIcons, false},
+    {KindJpeg, ReadJpeg, true},        {KindPcx, LoadPcx, false},
+    {KindGif, LoadGif, true},          {KindBmp, LoadWith<ReadBmp>, true},
+    {KindTarga, LoadTarga, false},     {KindPpm, LoadPpm, false},
+    {KindNoReader, nullptr, false},    ReadApart<ReadPng>(KindPng),
+    ReadApart<ReadWebp>(KindWebp),     ReadApart<ReadTiff>(KindTiff),
+    ReadApart<ReadHeif>(KindHeif),     ReadApart<ReadJxl>(KindJxl),
 };
 
 constexpr bool InKindOrder() {
