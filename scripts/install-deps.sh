@@ -12,7 +12,7 @@ packages=(
   netpbm webp libtiff-tools libheif-examples libavif-bin libjxl-tools liblcms2-utils
   python3-pil libgdk-pixbuf2.0-bin libvips-tools
   xvfb xdotool desktop-file-utils appstream man-db hicolor-icon-theme
-  dpkg-dev lintian weston qt6-wayland
+  dpkg-dev lintian weston qt6-wayland libglib2.0-bin
   clang libclang-rt-14-dev llvm clang-tidy cppcheck
   imagemagick-6.q16
   "$@"
