@@ -14,9 +14,9 @@ constexpr OptionRow kRows[] = {
      true, false},
     {"Trash", "Move deleted files to the trash", &Options::Trash, false, false},
     {"TurnAsRecorded", "Turn pictures as their camera recorded", &Options::TurnAsRecorded, false,
-     false},
+     true},
     {"ProfileColours", "Show colours as the picture's profile says", &Options::ProfileColours,
-     false, false},
+     false, true},
     {"SharedThumbs", "Share thumbnails with other programs", &Options::SharedThumbs, false, false},
     {"FitLarge", "Fit large pictures to the pane and the screen", &Options::FitLarge, false, true},
 };

@@ -1,20 +1,30 @@
 // The Options dialog: a box per option showing its value, a click applying it at once (the
 // folder identified anew for the formats' option), "OK" writing the section Options and
 // leaving its other keys and the other sections alone; defaults for missing keys.
+#include "browser/selection.h"
+#include "browser/title.h"
 #include "catalog/file_entry.h"
 #include "catalog/file_kind.h"
+#include "decode/jpeg/decode_control.h"
+#include "decode/surface/display_surface.h"
+#include "decode/surface/surface_bitmap.h"
 #include "state/options.h"
 #include "state/shell_state.h"
 #include "tests/program/program_fixture.h"
 #include "tests/shell/modal_script.h"
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
 constexpr int kOptionsCommand = 40016;
 constexpr int kFormatsBox = 1200; // the first row
 constexpr int kTrashBox = 1201;
+constexpr int kTurnBox = 1202;
+constexpr int kProfileBox = 1203;
 
 class OptionsDialog : public ProgramTest {
   protected:
@@ -24,11 +34,44 @@ class OptionsDialog : public ProgramTest {
     std::string Ini() const {
         return testdrv::Sandbox::ReadFile(sandbox.WindowsDirectory() + "/ruvimo.ini");
     }
-    static std::int32_t KindOf(const char* name) {
+    static int IndexOf(const char* name) {
         for (int i = 0; i < Table.Count; ++i)
             if (std::string(Table.storage[i].Name) == name)
-                return Table.storage[i].Kind;
+                return i;
         return -1;
+    }
+    static std::int32_t KindOf(const char* name) {
+        const int i = IndexOf(name);
+        return i < 0 ? -1 : Table.storage[i].Kind;
+    }
+    // What the pane shows once its decode has ended: the title and the surface's pixels.
+    struct Picture {
+        std::string title;
+        std::string pixels;
+    };
+    static Picture Shown() {
+        while (DecodeControl != Idle)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        UpdateTitle();
+        char title[512] = {};
+        GetWindowTextA(Shell.MainWindow, title, sizeof title);
+        const BITMAPINFOHEADER& h = Surface.header;
+        const auto bytes = static_cast<std::size_t>(SurfaceStride(h.biWidth, h.biBitCount)) *
+                           static_cast<std::size_t>(h.biHeight);
+        return {title, std::string(reinterpret_cast<const char*>(Surface.bits), bytes)};
+    }
+    // What the pane shows after the box is clicked in the dialog.
+    Picture ShownAfterClicking(int box) {
+        Picture shown;
+        shelltest::RunDialogCommand(kOptionsCommand,
+                                    {
+                                        [&](HWND d) { testdrv::Click(GetDlgItem(d, box), 5, 5); },
+                                        [&](HWND d) {
+                                            shown = Shown();
+                                            testdrv::Click(GetDlgItem(d, IDOK), 5, 5);
+                                        },
+                                    });
+        return shown;
     }
 };
 
@@ -99,6 +142,24 @@ TEST_F(OptionsDialog, TheTrashIsOffUntilItsBoxIsClicked) {
     EXPECT_EQ(caption, "Move deleted files to the trash");
     EXPECT_EQ(Opts.Trash, 1);
     EXPECT_NE(Ini().find("Trash=1"), std::string::npos) << Ini();
+}
+
+// A photo stored 450 x 600 whose Exif block turns it a quarter and whose profile is not sRGB:
+// the picture on screen follows each click at once, without another walk to it.
+TEST_F(OptionsDialog, TurningAndColourOptionsShowTheCurrentPictureAgainAtOnce) {
+    std::filesystem::copy_file(std::string(RUVIMO_CORPUS_DIR) +
+                                   "/jpeg-orientation/exif-samples/landscape_8.jpg",
+                               sandbox.Home() + "/landscape.jpg");
+    Start();
+    ASSERT_GE(IndexOf("landscape.jpg"), 0);
+    SelectEntry(IndexOf("landscape.jpg"));
+    testdrv::Pump();
+    ASSERT_NE(Shown().title.find("Size: 600 X 450"), std::string::npos) << Shown().title;
+    const std::string converted = Shown().pixels;
+    EXPECT_NE(ShownAfterClicking(kTurnBox).title.find("Size: 450 X 600"), std::string::npos);
+    EXPECT_NE(ShownAfterClicking(kTurnBox).title.find("Size: 600 X 450"), std::string::npos);
+    EXPECT_TRUE(ShownAfterClicking(kProfileBox).pixels != converted) << "shown as stored";
+    EXPECT_TRUE(ShownAfterClicking(kProfileBox).pixels == converted) << "converted again";
 }
 
 } // namespace
