@@ -1,9 +1,11 @@
 // The corpus's files that record an orientation or a colour profile (jpeg-orientation, and
-// those of the PNG, WebP and TIFF folders) through ruvimo-dump as the program shows them,
-// against ImageMagick 6: its -auto-orient by the orientation it reads, and its -profile to
-// sRGB from the embedded profile. JPEG files are decoded for the reference by djpeg at the
-// program's fast settings, since ImageMagick's own decode is another; ImageMagick then turns
-// and converts that picture by the file's records. Each file's outcome is asserted.
+// those of the PNG, WebP, TIFF, HEIF and JPEG XL folders) through ruvimo-dump as the program
+// shows them, against ImageMagick 6: its -auto-orient by the orientation it reads, and its
+// -profile to sRGB from the embedded profile. JPEG files are decoded for the reference by
+// djpeg at the program's fast settings, since ImageMagick's own decode is another; ImageMagick
+// then turns and converts that picture by the file's records. HEIF and JPEG XL files, which
+// ImageMagick 6 does not read, are decoded by their libraries' tools, which turn them upright
+// and write the profile into their PNG. Each file's outcome is asserted.
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/picture_files.h"
 #include "tests/tools/corpus_dumps.h"
@@ -19,6 +21,7 @@
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +39,11 @@ const char* const kOtherFormats[] = {
     "png/pillow/exif_imagemagick_orientation.png",
     "png/pillow/icc_profile.png",
     "png/pillow/xmp_tags_orientation_exiftool.png",
+    "heif/exif-samples/IMG_5195.HEIC",
+    "heif/metadata-extractor/Issue_263_dotnet.heic",
+    "jxl/conformance/bench_oriented_brg/input.jxl",
+    "jxl/conformance/lz77_flower/input.jxl",
+    "jxl/conformance/patches_lossless/input.jxl",
     "tiff/pillow/g4_orientation_1.tif",
     "tiff/pillow/g4_orientation_5.tif",
     "tiff/pillow/g4_orientation_8.tif",
@@ -70,6 +78,11 @@ const std::map<std::string, const char*> kWithinOne = {
     {"jpeg-orientation/exif-samples/landscape_7.jpg", "profile"},
     {"jpeg-orientation/exif-samples/landscape_8.jpg", "profile"},
     {"jpeg-orientation/exif-samples/portrait_6.jpg", "profile"},
+    {"heif/exif-samples/IMG_5195.HEIC", "profile"},
+    {"heif/metadata-extractor/Issue_263_dotnet.heic", "profile"},
+    {"jxl/conformance/bench_oriented_brg/input.jxl", "profile"},
+    {"jxl/conformance/lz77_flower/input.jxl", "profile"},
+    {"jxl/conformance/patches_lossless/input.jxl", "profile"},
     {"png/gdk-pixbuf/icc-profile.png", "profile"},
     {"webp/metadata-extractor/HTC_Desire.webp", "profile"},
     {"png/pillow/xmp_tags_orientation_exiftool.png", "alpha"},
@@ -96,29 +109,48 @@ const fs::path& Srgb() {
     return path;
 }
 
+// What ImageMagick reads for the file, and whether the file's profile must be given to it
+// apart: a JPEG file as djpeg decodes it (a PPM holds no profile), a HEIF or JPEG XL file as
+// its library's tool writes it into a PNG, upright and with its profile; any other file
+// itself. Empty when the tool refuses the file.
+std::pair<std::string, bool> Readable(const std::string& file, const fs::path& work) {
+    const std::string extension = fs::path(file).extension().string();
+    const std::string decoded =
+        fs::path(work).replace_extension(extension == ".jpg" ? ".djpeg.ppm" : ".decoded.png");
+    std::vector<std::string> tool;
+    if (extension == ".jpg")
+        tool = {"djpeg", "-dct", "fast", "-nosmooth", "-outfile", decoded, file};
+    else if (extension == ".jxl")
+        tool = {"djxl", file, decoded};
+    else if (extension == ".heic" || extension == ".HEIC")
+        tool = {"heif-convert", "--quiet", file, decoded};
+    else
+        return {file, false};
+    return {e2e::Run(tool).status == 0 ? decoded : "", extension == ".jpg"};
+}
+
 // ImageMagick's picture of the file: turned by orientation, or by the one it reads when
 // none is given, composited over the pane's grey, converted from the embedded profile.
 Image Reference(const std::string& file, const fs::path& work, const char* orientation) {
+    const auto [readable, profileApart] = Readable(file, work);
+    if (readable.empty())
+        return {};
     std::string turn = orientation ? orientation : "";
     if (turn.empty())
         turn = e2e::Run({"identify-im6.q16", "-format", "%[orientation]", file}).out;
     if (turn.empty() || turn == "Undefined")
         turn = "TopLeft";
     const std::string icc = fs::path(work).replace_extension(".icc").string();
-    const bool profiled = e2e::Run({"convert-im6.q16", file, "icc:" + icc}).status == 0;
-    std::vector<std::string> args = {"convert-im6.q16", file};
+    const bool profiled =
+        e2e::Run({"convert-im6.q16", profileApart ? file : readable, "icc:" + icc}).status == 0;
     std::vector<std::string> colours;
-    if (fs::path(file).extension() == ".jpg") {
-        args[1] = fs::path(work).replace_extension(".djpeg.ppm").string();
-        if (e2e::Run({"djpeg", "-dct", "fast", "-nosmooth", "-outfile", args[1], file}).status)
-            return {};
-        if (profiled)
-            colours = {"-profile", icc};
-    }
+    if (profiled && profileApart)
+        colours = {"-profile", icc};
     if (profiled)
         colours.insert(colours.end(), {"-profile", Srgb().string()});
-    args.insert(args.end(),
-                {"-orient", turn, "-auto-orient", "+repage", "-background", "#c0c0c0", "-flatten"});
+    std::vector<std::string> args = {"convert-im6.q16", readable,  "-orient",     turn,
+                                     "-auto-orient",    "+repage", "-background", "#c0c0c0",
+                                     "-flatten"};
     args.insert(args.end(), colours.begin(), colours.end());
     args.insert(args.end(), {"+set", "comment", "-depth", "8", "ppm:-"});
     const e2e::RunResult result = e2e::Run(args);
