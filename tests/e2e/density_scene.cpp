@@ -1,7 +1,8 @@
-// On a screen the desktop scales (QT_SCALE_FACTOR=2), the program keeps its layout in
-// logical pixels: its window takes twice the screen pixels each way, its list text is drawn
-// at the screen's resolution (strokes twice as wide, and not the text of scale 1 with every
-// pixel doubled), and a picture at its natural size covers one screen pixel per picture pixel.
+// On a screen the desktop scales (QT_SCALE_FACTOR=2, or the X resource Xft.dpi at 192), the
+// program keeps its layout in logical pixels: its window takes twice the screen pixels each way,
+// its list text is drawn at the screen's resolution (strokes twice as wide, and not the text of
+// scale 1 with every pixel doubled), and a picture at its natural size covers one screen pixel per
+// picture pixel.
 #include "tests/e2e/jpeg_files.h"
 #include "tests/e2e/main_layout.h"
 #include "tests/e2e/scene.h"
@@ -104,6 +105,15 @@ TEST_F(E2eDensity, AtTwiceTheScaleTheWindowDoublesAndItsTextIsDrawnAtTheScreensR
     EXPECT_GT(MixedBlocks(denseText), 0.2) << "the text of scale 1 enlarged";
     EXPECT_TRUE(WritePng(normalText, OutputPath("density-text-1.png")));
     EXPECT_TRUE(WritePng(denseText, OutputPath("density-text-2.png")));
+}
+
+TEST_F(E2eDensity, TheDesktopsXftDpiScalesTheWindowAsTheScaleFactorDoes) {
+    const Rect normal = StartAt(1);
+    ASSERT_TRUE(CloseMainWindow().has_value());
+    SetResources(display.Connection(), "Xft.dpi:\t192\n");
+    const Rect dense = StartAt(1);
+    EXPECT_EQ(dense.width, 2 * normal.width);
+    EXPECT_EQ(dense.height + kMenuBar, 2 * (normal.height + kMenuBar));
 }
 
 TEST_F(E2eDensity, AtTwiceTheScaleAPictureCoversOneScreenPixelPerPicturePixel) {

@@ -75,6 +75,13 @@ std::string WindowTitle(XDisplay* x, XWindow w) {
     return title.empty() ? Property(x, w, "WM_NAME", XA_STRING) : title;
 }
 
+void SetResources(XDisplay* x, const std::string& resources) {
+    XChangeProperty(x, DefaultRootWindow(x), XInternAtom(x, "RESOURCE_MANAGER", False), XA_STRING,
+                    8, PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XFlush(x);
+}
+
 void RequestClose(XDisplay* x, XWindow w) {
     XEvent event{};
     event.xclient.type = ClientMessage;

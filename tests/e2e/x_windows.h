@@ -30,6 +30,9 @@ pid_t WindowProcess(XDisplay* x, XWindow w);
 Rect RootRectangle(XDisplay* x, XWindow w);
 // The window's title (_NET_WM_NAME, else WM_NAME), as a window manager would show it.
 std::string WindowTitle(XDisplay* x, XWindow w);
+// Sets the server's resource database (the root window's RESOURCE_MANAGER, as xrdb sets it),
+// which programs read as they connect.
+void SetResources(XDisplay* x, const std::string& resources);
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 void RequestClose(XDisplay* x, XWindow w);
 
