@@ -53,7 +53,7 @@ Image FromQImage(const QImage& shot) {
 
 } // namespace
 
-WaylandDisplay::WaylandDisplay(const std::string& runtimeFolder, CompositorLife life)
+WaylandDisplay::WaylandDisplay(const std::string& runtimeFolder, CompositorLife life, int scale)
     : life_(life), runtime_(runtimeFolder) {
     mkdir(runtime_.c_str(), 0700);
     const std::string settings = runtime_ + "/weston.ini";
@@ -68,7 +68,7 @@ WaylandDisplay::WaylandDisplay(const std::string& runtimeFolder, CompositorLife 
                                      "--use-pixman",  "--socket=" + socket,
                                      "--width=1024",  "--height=768",
                                      "--idle-time=0", "--config=" + settings,
-                                     "--debug"};
+                                     "--debug",       "--scale=" + std::to_string(scale)};
     if (life_ == CompositorLife::UntilTestProcessEnds)
         command.insert(command.begin(), {"setpriv", "--pdeathsig", "TERM"});
     server_ = std::make_unique<ChildProcess>(command, env, runtime_ + "/weston.log");

@@ -25,9 +25,10 @@ enum class CompositorLife { UntilDestroyed, UntilTestProcessEnds };
 
 class WaylandDisplay {
   public:
-    // runtimeFolder becomes the compositor's XDG_RUNTIME_DIR (created, mode 0700).
+    // runtimeFolder becomes the compositor's XDG_RUNTIME_DIR (created, mode 0700); scale is
+    // its output's, each of the screen's 1024 x 768 logical pixels scale x scale pixels.
     explicit WaylandDisplay(const std::string& runtimeFolder,
-                            CompositorLife life = CompositorLife::UntilDestroyed);
+                            CompositorLife life = CompositorLife::UntilDestroyed, int scale = 1);
     ~WaylandDisplay();
     WaylandDisplay(const WaylandDisplay&) = delete;
     WaylandDisplay& operator=(const WaylandDisplay&) = delete;

@@ -1,5 +1,6 @@
 // The real program under a Wayland compositor (weston, headless): its main window appears
-// and draws its list and the current picture, read back from the compositor's screen.
+// and draws its list and the current picture, read back from the compositor's screen; on an
+// output of scale 2 at twice the size, its picture one screen pixel per picture pixel.
 // Qt's own window decoration is switched off, so the window on the screen is the main
 // window's menu bar with its client area below, as on the X server without a window
 // manager. The compositor has no seat: nothing here sends the program input.
@@ -35,8 +36,9 @@ class E2eWayland : public testing::Test {
                       << testdrv::Sandbox::ReadFile(sandbox.Root() + "/program.log") << "\n";
     }
 
-    void Start() {
-        Environment env = display.ClientEnvironment(ProgramEnvironment(sandbox, ""));
+    void Start() { Start(display); }
+    void Start(const WaylandDisplay& on) {
+        Environment env = on.ClientEnvironment(ProgramEnvironment(sandbox, ""));
         SetVariable(env, "QT_QPA_PLATFORM", "wayland");
         SetVariable(env, "QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
         program = std::make_unique<ChildProcess>(std::vector<std::string>{RUVIMO_PROGRAM}, env,
@@ -90,6 +92,43 @@ TEST_F(E2eWayland, MainWindowShowsItsLayoutListAndCurrentPicture) {
         expected.Paste(RowBackgrounds(0, 2), strip.x, strip.y);
         return expected;
     }));
+}
+
+// The program's window on the screen once it has drawn its list, in screen pixels.
+Rect WindowOnScreen(const WaylandDisplay& on, Image& screen) {
+    Rect window;
+    PollUntil([&] {
+        const std::optional<Image> shot = on.Screen();
+        if (!shot)
+            return false;
+        screen = *shot;
+        window = DrawnArea(screen);
+        return window.width > 0 &&
+               screen.At(window.x + window.width - 10, window.y + window.height - 10) == kWhite;
+    });
+    return window;
+}
+
+TEST_F(E2eWayland, OnAnOutputOfScaleTwoTheWindowDoublesAndThePictureIsDrawnOneToOne) {
+    ASSERT_TRUE(WriteJpeg(Landscape(200, 100), sandbox.Home() + "/a-picture.jpg"));
+    const Image decoded = DecodeFast(sandbox.Home() + "/a-picture.jpg");
+    const WaylandDisplay dense{sandbox.Root() + "/wayland-2", CompositorLife::UntilDestroyed, 2};
+    ASSERT_FALSE(dense.Name().empty()) << dense.Error();
+    Image screen;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const Rect normal = WindowOnScreen(display, screen);
+    program->Stop();
+    ASSERT_NO_FATAL_FAILURE(Start(dense));
+    const Rect window = WindowOnScreen(dense, screen);
+
+    EXPECT_EQ(window.width, 2 * normal.width);
+    EXPECT_EQ(window.height, 2 * normal.height);
+    const Rect view = PaneClient(ViewPane(normal.width, normal.height - kMenuBarHeight));
+    const int left = window.x + 2 * view.x + (2 * view.width - 200) / 2;
+    const int top = window.y + 2 * (kMenuBarHeight + view.y) + (2 * view.height - 100) / 2;
+    const std::optional<Mismatch> difference =
+        FirstDifference(decoded, screen.Crop({left, top, 200, 100}));
+    EXPECT_FALSE(difference) << Describe(*difference);
 }
 
 } // namespace
