@@ -38,7 +38,9 @@ void PaintSurfaceBlack() {
 // file already, and the restart's rescan would clear the marks a marked show goes by. A slide
 // fitted to the screen is decoded no larger than it is shown, where its reader can.
 bool LoadSlide() {
-    const POINT screen = PicturePoint(POINT{View.PaneRect.right, View.PaneRect.bottom});
+    RECT client;
+    GetClientRect(SlideWindow, &client);
+    const POINT screen = PicturePoint(POINT{client.right, client.bottom});
     const FitLoadsInto fit(PictureSize{screen.x, screen.y});
     return LoadWithoutRestart([] { return LoadPictureToCopy(Slides.SlidePos); });
 }
