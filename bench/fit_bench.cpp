@@ -1,12 +1,14 @@
 // A 6000 x 4000 photo fitted to the view pane: from the start of its load until the decode
 // thread has painted it whole, reduced, against djpeg's decode of the same file at 1/8 in the
-// same run.
+// same run; and the same photo loaded as a slide fitted to the screen, decoded at the scale
+// above the fit, against its decode whole.
 #include "bench/bench_timing.h"
 #include "bench/photo_jpeg.h"
 #include "decode/jpeg/background_decode.h"
 #include "decode/jpeg/decode_control.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
+#include "decode/surface/load_scale.h"
 #include "state/options.h"
 #include "state/settings.h"
 #include "state/shell_state.h"
@@ -36,6 +38,29 @@ double FittedOnScreen() {
     const double took = MillisecondsSince(start);
     StopDecode();
     return took;
+}
+
+// The photo loaded as a slide is, fitted to a screen's box or (without one) whole.
+double SlideLoaded(const PictureSize* screen) {
+    const Clock::time_point start = Clock::now();
+    if (screen) {
+        const FitLoadsInto fit(*screen);
+        LoadPictureToCopy(Table.CurrentIndex);
+    } else {
+        LoadPictureToCopy(Table.CurrentIndex);
+    }
+    return MillisecondsSince(start);
+}
+
+void PrintSlideTimes() {
+    const PictureSize screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const double scaled = BestOf(kRuns, [&] { return SlideLoaded(&screen); });
+    const std::int32_t decodedWidth = Surface.header.biWidth;
+    const double whole = BestOf(kRuns, [] { return SlideLoaded(nullptr); });
+    std::printf("slide of the %dx%d JPEG on a %d x %d screen: decoded %d wide %.1f ms, whole "
+                "%.1f ms, ratio %.2f\n",
+                kWidth, kHeight, screen.width, screen.height, decodedWidth, scaled, whole,
+                scaled / whole);
 }
 
 } // namespace
@@ -79,6 +104,7 @@ int main() {
                     ours / reference);
     else
         std::fprintf(stderr, "the load left no fitted %d x %d picture\n", kWidth, kHeight);
+    PrintSlideTimes();
     std::filesystem::remove_all(folder);
     return fitted ? 0 : 1;
 }

@@ -6,7 +6,9 @@
 #include "catalog/file_kind.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
+#include "decode/surface/load_scale.h"
 #include "decode/surface/picture_fit.h"
+#include "state/browsing_state.h"
 #include "state/options.h"
 #include "state/shell_state.h"
 
@@ -26,17 +28,21 @@ PictureSize LargestClient() {
             GetSystemMetrics(SM_CYSCREEN) - kFrameHeight};
 }
 
+// The picture's own size, however reduced its decode is.
+PictureSize NaturalPicture() {
+    return {NaturalWidth(), NaturalHeight()};
+}
+
 // Whether the copy is the picture reduced to fit the screen.
 bool CopyReduced() {
-    const PictureSize picture{Surface.header.biWidth, Surface.header.biHeight};
-    return Opts.FitLarge && FitScale(picture, LargestClient()) < 1.0;
+    return Opts.FitLarge && FitScale(NaturalPicture(), LargestClient()) < 1.0;
 }
 
 // The copy's size: the picture's, reduced to fit the screen while large pictures are fitted,
 // else cut to the largest client area. The window has no scroll bars and cannot grow, so a
 // larger copy would only hold pixels no one can see (a 6000 x 4000 picture alone is 72 MB).
 SIZE CopySize() {
-    const PictureSize picture{Surface.header.biWidth, Surface.header.biHeight};
+    const PictureSize picture = NaturalPicture();
     const PictureSize largest = LargestClient();
     if (CopyReduced()) {
         const PictureSize fitted = ScaledSize(picture, FitScale(picture, largest));
@@ -81,8 +87,15 @@ void OpenPictureWindow(int index) {
     FileEntry& entry = Table.storage[index];
     if (!IsPictureKind(SniffKind(entry.FoundName)) || entry.PicWindow)
         return;
-    if (!LoadPictureToCopy(index))
-        return;
+    {
+        // Decoded no larger than the copy, where the reader can.
+        const FitLoadsInto fit(LargestClient());
+        if (!LoadPictureToCopy(index))
+            return;
+    }
+    // The pane shows the surface too: one it shows larger than this decode is read again.
+    if (ShownAboveDecode())
+        Browse.LoadPending = true;
     const SIZE size = CopySize();
     HWND window = CreateWindowExA(0, "PicClass", entry.Name, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                   size.cx + kFrameWidth, size.cy + kFrameHeight, nullptr, nullptr,

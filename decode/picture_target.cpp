@@ -7,6 +7,14 @@ bool PictureTarget::Begin(std::int32_t width, std::int32_t height, int bitsPerPi
     return Begin(HeaderOf(width, height, bitsPerPixel));
 }
 
+bool PictureTarget::BeginReduced(const BITMAPINFOHEADER& header, std::int32_t, std::int32_t) {
+    return Begin(header);
+}
+
+SIZE PictureTarget::DecodeSize(std::int32_t width, std::int32_t height, int) const {
+    return {width, height};
+}
+
 BITMAPINFOHEADER PictureTarget::HeaderOf(std::int32_t width, std::int32_t height,
                                          int bitsPerPixel) {
     BITMAPINFOHEADER header = {};

@@ -19,6 +19,10 @@ class PictureTarget {
     // picture row 0). False when its size is refused or no memory can be had: the target then
     // holds no picture and every row is dropped.
     virtual bool Begin(const BITMAPINFOHEADER& header) = 0;
+    // Begin for a picture a reader decodes reduced (DecodeSize) from its own size,
+    // naturalWidth x naturalHeight as stored, which the target records as the picture's.
+    virtual bool BeginReduced(const BITMAPINFOHEADER& header, std::int32_t naturalWidth,
+                              std::int32_t naturalHeight);
     // The same for a width x height picture, the other header fields at their start values.
     bool Begin(std::int32_t width, std::int32_t height, int bitsPerPixel);
     static BITMAPINFOHEADER HeaderOf(std::int32_t width, std::int32_t height, int bitsPerPixel);
@@ -43,6 +47,11 @@ class PictureTarget {
     // The rows of band hold their final pixels, before the rest of the picture is read: a
     // target that shows rows may show them now.
     virtual void RowsRead(RowBand) {}
+
+    // The size, as stored, at which a reader whose library can decode reduced may decode a
+    // width x height picture whose file records orientation: no smaller than the target shows
+    // it. The picture's own size by default.
+    virtual SIZE DecodeSize(std::int32_t width, std::int32_t height, int orientation) const;
 
     // The most threads a reader's library may decode with: 0 leaves it to the library, 1 is
     // for a picture read beside others on a worker each, which already share the processors.

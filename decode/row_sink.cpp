@@ -1,21 +1,30 @@
 #include "decode/row_sink.h"
 
+#include "decode/as_recorded.h"
+#include "decode/orientation.h"
 #include "decode/surface/display_surface.h"
+#include "decode/surface/load_scale.h"
 #include "decode/surface/surface_bitmap.h"
 #include "decode/surface/surface_painting.h"
 #include "decode/surface/surface_placement.h"
 #include "state/view_state.h"
 
 #include <algorithm>
+#include <utility>
 
 bool RowSink::Begin(const BITMAPINFOHEADER& header) {
+    return BeginReduced(header, 0, 0);
+}
+
+bool RowSink::BeginReduced(const BITMAPINFOHEADER& header, std::int32_t naturalWidth,
+                           std::int32_t naturalHeight) {
     stride_ = 0;
     rows_ = 0;
     if (!CheckSurfaceSize(header.biWidth, header.biHeight, header.biBitCount)) {
         ShowNothing();
         return false;
     }
-    TakeHeader(header);
+    TakeHeader(header, {naturalWidth, naturalHeight});
     if (drawing_)
         PaintFrame();
     NewSurface();
@@ -29,12 +38,26 @@ bool RowSink::Begin(const BITMAPINFOHEADER& header) {
     return true;
 }
 
-void RowSink::TakeHeader(const BITMAPINFOHEADER& header) {
+SIZE RowSink::DecodeSize(std::int32_t width, std::int32_t height, int orientation) const {
+    const bool swaps = SwapsSides(OrientationToApply(orientation));
+    PictureSize natural{width, height};
+    if (swaps)
+        std::swap(natural.width, natural.height);
+    const double scale = LoadScale(natural, drawing_);
+    if (scale >= 1.0)
+        return {width, height};
+    PictureSize shown = ScaledSize(natural, scale);
+    if (swaps)
+        std::swap(shown.width, shown.height);
+    return {shown.width, shown.height};
+}
+
+void RowSink::TakeHeader(const BITMAPINFOHEADER& header, SIZE natural) {
     const std::uint64_t stride = SurfaceStride(header.biWidth, header.biBitCount);
     const std::uint64_t used = (std::uint64_t{header.biBitCount} * header.biWidth + 7) / 8;
     Surface.header = header;
-    Surface.naturalWidth = 0;
-    Surface.naturalHeight = 0;
+    Surface.naturalWidth = natural.cx;
+    Surface.naturalHeight = natural.cy;
     Surface.header.biHeight = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     Surface.bitsPerPixel = header.biBitCount;
     Surface.rowPad = static_cast<std::int32_t>(stride - used);

@@ -17,6 +17,12 @@ class RowSink : public PictureTarget {
     // A size CheckSurfaceSize refuses is noted as the load's failure.
     bool Begin(const BITMAPINFOHEADER& header) override;
     using PictureTarget::Begin;
+    // Begin, the surface recording the picture's own size, so that it is placed and titled as
+    // the picture.
+    bool BeginReduced(const BITMAPINFOHEADER& header, std::int32_t naturalWidth,
+                      std::int32_t naturalHeight) override;
+    // Covers the size the load shows the picture at (LoadScale).
+    SIZE DecodeSize(std::int32_t width, std::int32_t height, int orientation) const override;
     // Installs the colours as the surface's palette.
     void Palette(const std::uint8_t* rgb, int count) override;
     std::span<std::uint8_t> Row(std::int32_t r) override;
@@ -37,7 +43,7 @@ class RowSink : public PictureTarget {
 
   private:
     // The surface's header and place for the picture header describes.
-    static void TakeHeader(const BITMAPINFOHEADER& header);
+    static void TakeHeader(const BITMAPINFOHEADER& header, SIZE natural = {0, 0});
 
     bool drawing_;
     std::size_t stride_ = 0;

@@ -5,6 +5,7 @@
 #include "decode/jpeg/jpeg_decoder.h"
 #include "decode/load_picture.h"
 #include "decode/surface/display_surface.h"
+#include "decode/surface/load_scale.h"
 #include "slideshow/slide_order.h"
 #include "slideshow/slide_paint.h"
 #include "slideshow/slide_seek.h"
@@ -34,8 +35,13 @@ void PaintSurfaceBlack() {
 
 // Loads the slide at SlidePos; false when it left nothing to show. A fatal decoder error is
 // answered here instead of by the restart: the decoder has let go of the picture and its
-// file already, and the restart's rescan would clear the marks a marked show goes by.
+// file already, and the restart's rescan would clear the marks a marked show goes by. A slide
+// fitted to the screen is decoded no larger than it is shown, where its reader can.
 bool LoadSlide() {
+    RECT client;
+    GetClientRect(SlideWindow, &client);
+    const POINT screen = PicturePoint(POINT{client.right, client.bottom});
+    const FitLoadsInto fit(PictureSize{screen.x, screen.y});
     return LoadWithoutRestart([] { return LoadPictureToCopy(Slides.SlidePos); });
 }
 

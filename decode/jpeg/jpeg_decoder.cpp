@@ -7,6 +7,7 @@
 #include "decode/jpeg/jpeg_errors.h"
 #include "decode/jpeg/jpeg_options.h"
 #include "decode/jpeg/jpeg_surface.h"
+#include "decode/jpeg/jpeg_view_scale.h"
 #include "decode/surface/display_surface.h"
 #include "decode/surface/surface_bitmap.h"
 #include "decode/surface/surface_placement.h"
@@ -44,7 +45,7 @@ void ReadJpeg(const char* path, bool displayNow) {
 
 // The fast options give 24-bit rows, never colour indices.
 void DecodeJpeg(const char* path) {
-    if (!OpenJpegPicture(path, SetFastJpegOptions))
+    if (!OpenJpegPicture(path, SetFastShownJpegOptions))
         return;
     const int turn = OrientationToApply(Jpeg.orientation);
     TurnJpegSurfaceHeader(turn);

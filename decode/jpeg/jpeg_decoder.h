@@ -14,7 +14,8 @@ extern JpegSession Jpeg;
 // the background while it draws; otherwise DecodeJpeg.
 void ReadJpeg(const char* path, bool displayNow);
 
-// Decodes a JPEG file completely into a 24-bit surface before returning; does not draw.
+// Decodes a JPEG file completely into a 24-bit surface before returning; does not draw. While
+// a FitLoadsInto is alive, at the library's scale above its fit (SetFastShownJpegOptions).
 void DecodeJpeg(const char* path);
 
 // For a turn that exchanges the sides, the surface header of the turned size, placed anew.

@@ -21,8 +21,10 @@ void TurnSurface(int orientation) {
         return;
     const PixelBlock stored = SurfacePixelBlock();
     const DetachedBitmap old = DetachSurfaceBitmap();
-    if (SwapsSides(orientation))
+    if (SwapsSides(orientation)) {
         std::swap(Surface.header.biWidth, Surface.header.biHeight);
+        std::swap(Surface.naturalWidth, Surface.naturalHeight);
+    }
     const std::uint64_t stride = SurfaceStride(Surface.header.biWidth, bitsPerPixel);
     Surface.rowPad = static_cast<std::int32_t>(
         stride - static_cast<std::uint64_t>(Surface.header.biWidth) * bytesPerPixel);

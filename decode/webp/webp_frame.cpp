@@ -31,12 +31,18 @@ FrameRows RunDecoder(std::span<const std::uint8_t> bitstream, WebPDecoderConfig&
     return {status, status == VP8_STATUS_OK ? height : std::clamp(lastRow, 0, height)};
 }
 
-// A config whose output is width x height pixels of the colour space at rgba, rows stride
-// bytes apart (negative: each row below the one before in memory), in bytes of memory there.
-WebPDecoderConfig ConfigInto(WEBP_CSP_MODE space, std::uint8_t* rgba, int stride,
-                             std::size_t bytes) {
+// A config whose output is the frame's pixels of the colour space at rgba, rows stride bytes
+// apart (negative: each row below the one before in memory), in bytes of memory there; a
+// reduced frame is scaled by the library's area filter as it is decoded.
+WebPDecoderConfig ConfigInto(const FramePlace& place, WEBP_CSP_MODE space, std::uint8_t* rgba,
+                             int stride, std::size_t bytes) {
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
+    if (place.reduced) {
+        config.options.use_scaling = 1;
+        config.options.scaled_width = place.width;
+        config.options.scaled_height = place.height;
+    }
     config.output.colorspace = space;
     config.output.is_external_memory = 1;
     config.output.u.RGBA.rgba = rgba;
@@ -53,7 +59,8 @@ FrameRows DecodeIntoTarget(std::span<const std::uint8_t> bitstream, const FrameP
     const std::size_t stride = top.size();
     const std::size_t bytes =
         stride * static_cast<std::size_t>(place.height - 1) + 3 * std::size_t(place.width);
-    WebPDecoderConfig config = ConfigInto(MODE_BGR, top.data(), -static_cast<int>(stride), bytes);
+    WebPDecoderConfig config =
+        ConfigInto(place, MODE_BGR, top.data(), -static_cast<int>(stride), bytes);
     return RunDecoder(bitstream, config, place.height);
 }
 
@@ -88,8 +95,8 @@ FrameRows DecodeComposited(std::span<const std::uint8_t> bitstream, const FrameP
     const std::unique_ptr<std::uint8_t[]> frame(new (std::nothrow) std::uint8_t[bytes]);
     if (!frame)
         return {VP8_STATUS_OUT_OF_MEMORY, 0};
-    WebPDecoderConfig config =
-        ConfigInto(MODE_RGBA, frame.get(), static_cast<int>(kRgbaBytes) * place.width, bytes);
+    WebPDecoderConfig config = ConfigInto(place, MODE_RGBA, frame.get(),
+                                          static_cast<int>(kRgbaBytes) * place.width, bytes);
     const FrameRows done = RunDecoder(bitstream, config, place.height);
     CanvasRows canvas(place, canvasWidth, frame.get());
     for (std::int32_t r = 0; r < canvasHeight; ++r)

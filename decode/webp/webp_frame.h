@@ -14,6 +14,8 @@ struct FramePlace {
     std::int32_t width = 0;
     std::int32_t height = 0;
     bool hasAlpha = false;
+    // The frame is decoded reduced by the library to width x height from its own size.
+    bool reduced = false;
 };
 
 // How far the decode went: the library's status, and the frame's rows decoded from the top.

@@ -33,12 +33,19 @@ const char* HeaderRefusal(WebPDemuxState state, const std::vector<std::uint8_t>&
     return "a WebP file whose header is damaged";
 }
 
-// The Exif Orientation and the ICC profile, where the file has them.
-void ReadMetadata(WebPDemuxer* demux, ReadResult& result) {
+// The Exif Orientation, where the file has one; 0 otherwise.
+int OrientationOf(WebPDemuxer* demux) {
     WebPChunkIterator chunk = {};
+    int orientation = 0;
     if (WebPDemuxGetChunk(demux, "EXIF", 1, &chunk))
-        result.orientation = ExifOrientation({chunk.chunk.bytes, chunk.chunk.size});
+        orientation = ExifOrientation({chunk.chunk.bytes, chunk.chunk.size});
     WebPDemuxReleaseChunkIterator(&chunk);
+    return orientation;
+}
+
+// The ICC profile, where the file has one.
+void ReadProfile(WebPDemuxer* demux, ReadResult& result) {
+    WebPChunkIterator chunk = {};
     if (WebPDemuxGetChunk(demux, "ICCP", 1, &chunk))
         result.colourProfile.assign(chunk.chunk.bytes, chunk.chunk.bytes + chunk.chunk.size);
     WebPDemuxReleaseChunkIterator(&chunk);
@@ -69,7 +76,22 @@ const char* StatusReason(VP8StatusCode status) {
     }
 }
 
-// The first frame decoded into the target, begun at the canvas's size.
+// A frame that fills its canvas is decoded reduced to the size the target asks for, when that
+// is smaller; the canvas is then that size. Any other frame is decoded at its own size.
+bool ReducedPlace(const PictureTarget& target, int orientation, std::int32_t canvasWidth,
+                  std::int32_t canvasHeight, FramePlace* place) {
+    if (place->x != 0 || place->y != 0 || place->width != canvasWidth ||
+        place->height != canvasHeight)
+        return false;
+    const SIZE size = target.DecodeSize(canvasWidth, canvasHeight, orientation);
+    if (size.cx <= 0 || size.cy <= 0 || size.cx > canvasWidth || size.cy > canvasHeight ||
+        (size.cx == canvasWidth && size.cy == canvasHeight))
+        return false;
+    *place = {0, 0, size.cx, size.cy, place->hasAlpha, true};
+    return true;
+}
+
+// The first frame decoded into the target, begun at the canvas's size or reduced.
 void ReadFirstFrame(WebPDemuxer* demux, const WebPIterator& frame, PictureTarget& target,
                     ReadResult& result) {
     const auto width = static_cast<std::int32_t>(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH));
@@ -79,14 +101,20 @@ void ReadFirstFrame(WebPDemuxer* demux, const WebPIterator& frame, PictureTarget
         result.reason = "a WebP frame that does not fit its canvas";
         return;
     }
-    if (!target.Begin(width, height, 24))
+    const int orientation = OrientationOf(demux);
+    const bool reduced = ReducedPlace(target, orientation, width, height, &place);
+    const std::int32_t canvasWidth = reduced ? place.width : width;
+    const std::int32_t canvasHeight = reduced ? place.height : height;
+    const BITMAPINFOHEADER header = PictureTarget::HeaderOf(canvasWidth, canvasHeight, 24);
+    if (!(reduced ? target.BeginReduced(header, width, height) : target.Begin(header)))
         return;
-    const FrameRows done =
-        DecodeFrame({frame.fragment.bytes, frame.fragment.size}, place, width, height, target);
+    const FrameRows done = DecodeFrame({frame.fragment.bytes, frame.fragment.size}, place,
+                                       canvasWidth, canvasHeight, target);
     result.reason = StatusReason(done.status);
     if (done.rows > 0) {
         result.outcome = ReadResult::Outcome::Picture;
-        ReadMetadata(demux, result);
+        result.orientation = orientation;
+        ReadProfile(demux, result);
     }
 }
 
