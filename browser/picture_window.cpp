@@ -22,10 +22,23 @@ constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 25;
 
-// The largest client area a window on the screen can have.
+// The screen's pixels in 96ths of a window pixel: the copy is made and drawn in the screen's
+// own pixels, one a picture pixel, as the view pane shows a picture.
+LONG Dpi() {
+    return static_cast<LONG>(GetDpiForWindow(Shell.MainWindow));
+}
+
+// The largest client area a window on the screen can have, in screen pixels.
 PictureSize LargestClient() {
-    return {GetSystemMetrics(SM_CXSCREEN) - kFrameWidth,
-            GetSystemMetrics(SM_CYSCREEN) - kFrameHeight};
+    POINT largest{GetSystemMetrics(SM_CXSCREEN) - kFrameWidth,
+                  GetSystemMetrics(SM_CYSCREEN) - kFrameHeight};
+    LogicalToPhysicalPointForPerMonitorDPI(Shell.MainWindow, &largest);
+    return {largest.x, largest.y};
+}
+
+// The window pixels that hold screen pixels, rounded up.
+LONG WindowPixels(LONG screenPixels) {
+    return (screenPixels * 96 + Dpi() - 1) / Dpi();
 }
 
 // The picture's own size, however reduced its decode is.
@@ -38,9 +51,9 @@ bool CopyReduced() {
     return Opts.FitLarge && FitScale(NaturalPicture(), LargestClient()) < 1.0;
 }
 
-// The copy's size: the picture's, reduced to fit the screen while large pictures are fitted,
-// else cut to the largest client area. The window has no scroll bars and cannot grow, so a
-// larger copy would only hold pixels no one can see (a 6000 x 4000 picture alone is 72 MB).
+// The copy's size in screen pixels: the picture's, reduced to fit the screen while large pictures
+// are fitted, else cut to the largest client area. The window has no scroll bars and cannot grow,
+// so a larger copy would only hold pixels no one can see (a 6000 x 4000 picture alone is 72 MB).
 SIZE CopySize() {
     const PictureSize picture = NaturalPicture();
     const PictureSize largest = LargestClient();
@@ -65,10 +78,12 @@ LRESULT HandleCreate(HWND hwnd, const CREATESTRUCTA& create) {
 // is done with.
 void HandlePaint(HWND hwnd) {
     PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
+    BeginPaint(hwnd, &ps);
+    HDC pixels = GetDevicePixelDC(hwnd);
     for (int i = 0; i < Table.Count; ++i)
         if (Table.storage[i].PicWindow == hwnd)
-            PaintPictureCopy(Table.storage[i], dc);
+            PaintPictureCopy(Table.storage[i], pixels);
+    ReleaseDC(hwnd, pixels);
     EndPaint(hwnd, &ps);
     UpdateTitle();
 }
@@ -97,9 +112,10 @@ void OpenPictureWindow(int index) {
     if (ShownAboveDecode())
         Browse.LoadPending = true;
     const SIZE size = CopySize();
-    HWND window = CreateWindowExA(0, "PicClass", entry.Name, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  size.cx + kFrameWidth, size.cy + kFrameHeight, nullptr, nullptr,
-                                  Shell.Instance, &entry);
+    HWND window =
+        CreateWindowExA(0, "PicClass", entry.Name, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                        WindowPixels(size.cx) + kFrameWidth, WindowPixels(size.cy) + kFrameHeight,
+                        nullptr, nullptr, Shell.Instance, &entry);
     if (window)
         ShowWindow(window, SW_SHOW);
 }

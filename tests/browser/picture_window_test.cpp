@@ -11,6 +11,7 @@
 #include "tests/program/program_fixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -219,6 +220,21 @@ TEST_F(PictureWindow, APictureLargerThanTheScreenGetsAWindowThatFitsOnIt) {
     EXPECT_EQ(copy.bmWidth, client.right);
     EXPECT_EQ(copy.bmHeight, client.bottom);
     ExpectShows(window, Host("big.jpg"), client.right, client.bottom);
+}
+
+// On a screen scaled twice the window takes half the picture's size in its own pixels, so that
+// its copy covers one screen pixel per picture pixel.
+TEST_F(PictureWindow, AtTwiceTheScaleThePictureCoversOneScreenPixelPerPicturePixel) {
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    Start();
+    ASSERT_EQ(GetDpiForWindow(Shell.MainWindow), 192u);
+    HWND window = RightClick("photo.jpg");
+    ASSERT_TRUE(IsWindow(window));
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 160);
+    EXPECT_EQ(client.bottom, 100);
+    ExpectShows(window, Host("Photo.JPG"), 320, 200);
 }
 
 // A window whose entry no longer names it still has its paint done with, or the loop would
