@@ -1,7 +1,12 @@
 #include "decode/matrix_shaper.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -72,6 +77,73 @@ std::int32_t Clipped(std::int64_t sum) {
     return v < 0 ? 0 : (v > 16384 ? 16384 : v);
 }
 
+// The shares, once every sum of them stays within 32 bits whatever the samples.
+void FillShares(MatrixShaper& shaper) {
+    for (int row = 0; row < 3; ++row) {
+        std::int64_t largest = 0x2000;
+        for (int c = 0; c < 3; ++c) {
+            std::int64_t most = 0;
+            for (const std::int32_t linear : shaper.linear[c])
+                most = std::max(most, std::abs(std::int64_t{shaper.matrix[row][c]} * linear));
+            largest += most;
+        }
+        if (largest > std::numeric_limits<std::int32_t>::max())
+            return;
+    }
+    shaper.sharesFit = true;
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+            for (int row = 0; row < 3; ++row)
+                shaper.shares[c][v][row] =
+                    shaper.matrix[row][c] * shaper.linear[c][v] + (c == 0 ? 0x2000 : 0);
+}
+
+void ShapeEach(const MatrixShaper& shaper, std::uint8_t* bgr, const std::uint8_t* end) {
+    const auto& m = shaper.matrix;
+    for (; bgr < end; bgr += 3) {
+        const std::int64_t r = shaper.linear[0][bgr[2]];
+        const std::int64_t g = shaper.linear[1][bgr[1]];
+        const std::int64_t b = shaper.linear[2][bgr[0]];
+        const std::int32_t outR = Clipped(m[0][0] * r + m[0][1] * g + m[0][2] * b);
+        const std::int32_t outG = Clipped(m[1][0] * r + m[1][1] * g + m[1][2] * b);
+        const std::int32_t outB = Clipped(m[2][0] * r + m[2][1] * g + m[2][2] * b);
+        bgr[2] = shaper.encoded[0][outR];
+        bgr[1] = shaper.encoded[1][outG];
+        bgr[0] = shaper.encoded[2][outB];
+    }
+}
+
+#if defined(__x86_64__)
+__m128i Shares(const MatrixShaper& shaper, const std::uint8_t* bgr) {
+    const auto share = [&shaper](int c, std::uint8_t v) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(shaper.shares[c][v]));
+    };
+    return _mm_add_epi32(_mm_add_epi32(share(0, bgr[2]), share(1, bgr[1])), share(2, bgr[0]));
+}
+
+void Encode(const MatrixShaper& shaper, std::uint64_t sums, std::uint8_t* bgr) {
+    bgr[2] = shaper.encoded[0][sums & 0xffff];
+    bgr[1] = shaper.encoded[1][(sums >> 16) & 0xffff];
+    bgr[0] = shaper.encoded[2][(sums >> 32) & 0xffff];
+}
+
+// Two pixels at a time in SSE2, which every x86-64 processor has, their clipped sums in 16-bit
+// lanes: saturating to 16 bits keeps what is below 0 and above 16384 on its side.
+std::uint8_t* ShapePairs(const MatrixShaper& shaper, std::uint8_t* bgr, const std::uint8_t* end) {
+    for (; end - bgr >= 6; bgr += 6) {
+        const __m128i both = _mm_packs_epi32(_mm_srai_epi32(Shares(shaper, bgr), 14),
+                                             _mm_srai_epi32(Shares(shaper, bgr + 3), 14));
+        const __m128i sums =
+            _mm_min_epi16(_mm_max_epi16(both, _mm_setzero_si128()), _mm_set1_epi16(16384));
+        Encode(shaper, static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)), bgr);
+        Encode(shaper,
+               static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums))),
+               bgr + 3);
+    }
+    return bgr;
+}
+#endif
+
 } // namespace
 
 std::unique_ptr<MatrixShaper> MakeMatrixShaper(cmsHPROFILE from, cmsHPROFILE to) {
@@ -95,20 +167,15 @@ std::unique_ptr<MatrixShaper> MakeMatrixShaper(cmsHPROFILE from, cmsHPROFILE to)
             shaper->matrix[c][j] = Fixed(sum);
         }
     }
+    FillShares(*shaper);
     return shaper;
 }
 
 void ShapeBgr(const MatrixShaper& shaper, std::uint8_t* bgr, std::size_t count) {
-    const auto& m = shaper.matrix;
-    for (std::uint8_t* end = bgr + 3 * count; bgr < end; bgr += 3) {
-        const std::int64_t r = shaper.linear[0][bgr[2]];
-        const std::int64_t g = shaper.linear[1][bgr[1]];
-        const std::int64_t b = shaper.linear[2][bgr[0]];
-        const std::int32_t outR = Clipped(m[0][0] * r + m[0][1] * g + m[0][2] * b);
-        const std::int32_t outG = Clipped(m[1][0] * r + m[1][1] * g + m[1][2] * b);
-        const std::int32_t outB = Clipped(m[2][0] * r + m[2][1] * g + m[2][2] * b);
-        bgr[2] = shaper.encoded[0][outR];
-        bgr[1] = shaper.encoded[1][outG];
-        bgr[0] = shaper.encoded[2][outB];
-    }
+    const std::uint8_t* end = bgr + 3 * count;
+#if defined(__x86_64__)
+    if (shaper.sharesFit)
+        bgr = ShapePairs(shaper, bgr, end);
+#endif
+    ShapeEach(shaper, bgr, end);
 }

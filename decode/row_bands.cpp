@@ -99,7 +99,8 @@ void RowBands::Submit() {
         const std::lock_guard<std::mutex> hold(lock_);
         queue_.push_back(std::move(band));
     }
-    changed_.notify_all();
+    // One band wants one helper: waking them all has each fight the decode for the lock.
+    changed_.notify_one();
 }
 
 void RowBands::Work() {

@@ -1,8 +1,11 @@
 // The fast path for profiles of curves and a matrix against LittleCMS's own transform of the
-// same profiles, on every one of the 16.7 million colours, and the profiles it refuses.
+// same profiles, on every one of the 16.7 million colours, and the profiles it refuses. The
+// colours go in runs of an odd length, as rows of odd widths do, so that a run's last pixel
+// takes the path of a lone pixel.
 #include "decode/matrix_shaper.h"
 #include "tests/decode/recorded_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -56,7 +59,10 @@ TEST(MatrixShaper, GivesWhatLittleCmsGivesForEveryColour) {
         std::vector<std::uint8_t> expected = colours;
         cmsDoTransform(library, expected.data(), expected.data(), 1U << 24);
         std::vector<std::uint8_t> shaped = colours;
-        ShapeBgr(*shaper, shaped.data(), 1U << 24);
+        EXPECT_TRUE(shaper->sharesFit) << name;
+        constexpr std::size_t kRun = 4097;
+        for (std::size_t first = 0; first < (1U << 24); first += kRun)
+            ShapeBgr(*shaper, shaped.data() + 3 * first, std::min(kRun, (1U << 24) - first));
         std::size_t differing = 0;
         for (std::size_t i = 0; i < shaped.size(); ++i)
             differing += shaped[i] != expected[i];
