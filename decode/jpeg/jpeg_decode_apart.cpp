@@ -58,11 +58,10 @@ DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::u
     SetUpLibraryErrors(s.errors, LeaveLibraryCall);
     s.errors.manager.output_message = Silent;
     DecodedPicture picture;
-    const bool complete = OpenJpegSession(s, path) && ChooseScale(s, shape.box) &&
-                          StartJpegSession(s, shape.viewQuality ? SetTrueColourJpegOptions
-                                                                : SetFastJpegOptions) &&
-                          MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop &&
-                          FinishJpegSession(s);
+    const bool complete =
+        OpenJpegSession(s, path) && ChooseScale(s, shape.box) &&
+        StartJpegSession(s, shape.viewQuality ? SetTrueColourJpegOptions : SetFastJpegOptions) &&
+        MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop && FinishJpegSession(s);
     CloseJpegSession(s);
     if (complete)
         ShowDecodedAsRecorded(picture, s.orientation, s.profile);
