@@ -1,6 +1,7 @@
 #include "browser/view_paint.h"
 
 #include "browser/grid_scroll.h"
+#include "browser/neighbours_ahead.h"
 #include "browser/picture_zoom.h"
 #include "browser/title.h"
 #include "catalog/current_entry.h"
@@ -32,6 +33,17 @@ void DrawCurrentEntry() {
     }
 }
 
+// A picture decoded ahead is shown at once, whatever the display rate; then the neighbours
+// of the entry are decoded ahead.
+void LoadCurrentEntry() {
+    DecodedPicture ahead = TakeNeighbour(Table.CurrentIndex);
+    if (!ahead.bitmap)
+        LoadPicture(Table.CurrentIndex, true);
+    else if (LoadDecodedPictureNow(Table.CurrentIndex, ahead))
+        DrawCurrentEntry();
+    DecodeNeighboursOnceShown();
+}
+
 // While a show runs the load waits for its end: it would replace the slide in the surface,
 // and a box it raised would sit behind the show.
 void DrawPane() {
@@ -40,7 +52,7 @@ void DrawPane() {
     } else if (Browse.LoadPending && !SlideWindow) {
         Browse.LoadPending = false;
         ForgetZoomOfOtherEntries();
-        LoadPicture(Table.CurrentIndex, true);
+        LoadCurrentEntry();
     } else {
         DrawCurrentEntry();
     }

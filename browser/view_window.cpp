@@ -2,6 +2,7 @@
 
 #include "browser/grid_scroll.h"
 #include "browser/key_commands.h"
+#include "browser/neighbours_ahead.h"
 #include "browser/picture_pan.h"
 #include "browser/picture_window.h"
 #include "browser/picture_zoom.h"
@@ -37,6 +38,7 @@ void HandleCreate(HWND hwnd) {
 }
 
 void HandleDestroy(HWND hwnd) {
+    DropNeighbours();
     ReleaseSurface();
     ReleaseViewDrawing(hwnd);
 }
@@ -124,6 +126,10 @@ LRESULT CALLBACK ViewWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_QUERYNEWPALETTE:
     case WM_PALETTECHANGED:
         PaintView();
+        return 0;
+    case WM_TIMER:
+        if (wParam == kNeighbourTimer)
+            NeighbourTimerTick();
         return 0;
     case WM_KEYDOWN:
         HandleKey(static_cast<int>(wParam));

@@ -60,6 +60,7 @@ void ScanDirectory() {
     char reselect[MAX_PATH];
     bool haveName = TakeNameToReselect(reselect, sizeof reselect);
     Table.Count = 0;
+    ++Table.Scans;
     bool complete = true;
     if (search != INVALID_HANDLE_VALUE) {
         complete = ReadEntries(search, &found);

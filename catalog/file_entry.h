@@ -38,6 +38,9 @@ struct EntryTable {
     // The last scan found more entries than the storage holds and listed only the first
     // kEntryCapacity of them.
     bool Truncated = false;
+    // Counts the scans: what was read from the entries of an earlier scan (the pictures decoded
+    // ahead) is known stale when it differs.
+    std::uint32_t Scans = 0;
 };
 
 extern EntryTable Table;

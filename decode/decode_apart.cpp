@@ -9,10 +9,10 @@
 #include "decode/row_sink.h"
 
 DecodedPicture DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                           const std::atomic<bool>& stop, std::int32_t least) {
+                           const std::atomic<bool>& stop, ApartShape shape) {
     const std::int32_t kind = SniffKind(path);
     if (kind == KindJpeg)
-        return DecodeJpegApart(path, admit, stop, least);
+        return DecodeJpegApart(path, admit, stop, shape);
     const KindLoader* loader = LoaderOf(kind);
     ByteSource file;
     if (!loader || !loader->apart || !file.Open(path))

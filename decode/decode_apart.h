@@ -4,18 +4,29 @@
 #pragma once
 
 #include "decode/decoded_picture.h"
+#include "decode/surface/picture_fit.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 
+// The size and quality a JPEG file is decoded apart at. box: the picture, turned as it will be
+// shown, is to fit in it; it is decoded at the library's smallest scale M/8 that still covers
+// the fitted size (its natural size noted), or whole when it fits already or box is empty.
+// viewQuality: the settings' DCT method and upsampling, as the view pane decodes; else the
+// fast ones.
+struct ApartShape {
+    PictureSize box{0, 0};
+    bool viewQuality = false;
+};
+
 // The picture of path, of the kind its bytes say, with DecodeJpegApart's contract: admit is
 // asked for the bitmap's bytes first, stop gives up a JPEG decode between rows, and anything
 // short of a whole true-colour picture read without a message gives none, so that the
-// interface thread loads the file itself. least: as DecodeJpegApart's, for a JPEG file; the
-// other kinds are read whole.
+// interface thread loads the file itself. shape applies to a JPEG file; the other kinds are
+// read whole.
 DecodedPicture DecodeApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                           const std::atomic<bool>& stop, std::int32_t least = 0);
+                           const std::atomic<bool>& stop, ApartShape shape = {});
 
 // The surface takes the picture, as loading its file would have left it.
 void InstallDecodedPicture(DecodedPicture& decoded);

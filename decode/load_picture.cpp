@@ -22,6 +22,8 @@ bool HoldDecoded(const char* path, DecodedPicture& decoded) {
     if (SkippedAfterRestart(path)) {
         SettleHeldPicture();
         LeaveNoJpegPicture();
+        if (ReportFlag)
+            PaintEmptyPane();
         return false;
     }
     DiscardDecodedPicture(held);
@@ -76,6 +78,15 @@ bool LoadPicture(std::int32_t index, bool displayNow) {
 bool LoadDecodedPicture(std::int32_t index, DecodedPicture& decoded) {
     const DiscardUntaken guard{decoded};
     return Load(index, false, &decoded);
+}
+
+bool LoadDecodedPictureNow(std::int32_t index, DecodedPicture& decoded) {
+    const DiscardUntaken guard{decoded};
+    Load(index, true, &decoded);
+    if (!held.bitmap)
+        return false;
+    InstallDecodedPicture(held);
+    return true;
 }
 
 const DecodedPicture* HeldPicture() {

@@ -22,6 +22,13 @@ bool LoadPicture(std::int32_t index, bool displayNow);
 // decoded, the entry loads as usual. decoded is empty afterwards.
 bool LoadDecodedPicture(std::int32_t index, DecodedPicture& decoded);
 
+// LoadPicture(index, true) for an entry whose picture another thread has decoded at the size
+// the view pane shows it: when the entry is of the decoded kind still, the surface takes the
+// picture at once (a reduced one as the view's reduced decode leaves it) and is placed, and
+// the answer is true; the caller paints it. Otherwise the entry loads as usual, drawing, and
+// the answer is false. decoded is empty afterwards.
+bool LoadDecodedPictureNow(std::int32_t index, DecodedPicture& decoded);
+
 // The picture the last LoadDecodedPicture holds; null when none.
 const DecodedPicture* HeldPicture();
 

@@ -1,5 +1,6 @@
 #include "shell/options_dialog.h"
 
+#include "browser/neighbours_ahead.h"
 #include "catalog/directory_scan.h"
 #include "platform/dialog_resource.h"
 #include "platform/win_controls.h"
@@ -69,6 +70,8 @@ void Click(HWND dialog, int id) {
         return;
     const OptionRow& row = OptionRows()[k];
     Opts.*row.value = Opts.*row.value == 0 ? 1 : 0;
+    // Every option shapes the pictures decoded ahead, or whether there are any.
+    DropNeighbours();
     if (row.reidentifies)
         Reidentify();
     if (row.reshows)

@@ -19,6 +19,8 @@ constexpr OptionRow kRows[] = {
      false, true},
     {"SharedThumbs", "Share thumbnails with other programs", &Options::SharedThumbs, false, false},
     {"FitLarge", "Fit large pictures to the pane and the screen", &Options::FitLarge, false, true},
+    {"DecodeNeighbours", "Decode the next and previous pictures ahead", &Options::DecodeNeighbours,
+     false, false},
 };
 
 } // namespace

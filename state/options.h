@@ -7,12 +7,13 @@
 #include <span>
 
 struct Options {
-    std::int32_t TodaysFormats = 1;  // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
-    std::int32_t Trash = 0;          // Delete moves the file to the trash, Ctrl+Z puts it back
-    std::int32_t TurnAsRecorded = 1; // pictures are turned as their files record
-    std::int32_t ProfileColours = 1; // embedded colour profiles are converted to the screen's
-    std::int32_t SharedThumbs = 1;   // thumbnail updates use and fill the desktop's shared cache
-    std::int32_t FitLarge = 0;       // a picture larger than its pane or screen is shown reduced
+    std::int32_t TodaysFormats = 1;    // PNG, WebP, TIFF, HEIF and JPEG XL are identified and read
+    std::int32_t Trash = 0;            // Delete moves the file to the trash, Ctrl+Z puts it back
+    std::int32_t TurnAsRecorded = 1;   // pictures are turned as their files record
+    std::int32_t ProfileColours = 1;   // embedded colour profiles are converted to the screen's
+    std::int32_t SharedThumbs = 1;     // thumbnail updates use and fill the desktop's shared cache
+    std::int32_t FitLarge = 0;         // a picture larger than its pane or screen is shown reduced
+    std::int32_t DecodeNeighbours = 0; // the view's next and previous pictures decoded ahead
 };
 
 extern Options Opts;

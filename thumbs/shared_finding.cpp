@@ -26,8 +26,10 @@ void WriteDecodedThumbs(const SharedThumbKey& key, const DecodedPicture& picture
 
 // A JPEG file is decoded reduced, but never below what its record needs, nor below the large
 // shared thumbnail when it writes one.
-std::int32_t LeastSide(const SharedFinding& finding) {
-    return finding.shared ? static_cast<std::int32_t>(kLargeThumbs.side) : kThumbSide;
+// The square the picture is to fill: the record's, or the large shared thumbnail's.
+ApartShape ThumbShape(const SharedFinding& finding) {
+    const auto side = finding.shared ? static_cast<std::int32_t>(kLargeThumbs.side) : kThumbSide;
+    return ApartShape{PictureSize{side, side}};
 }
 
 } // namespace
@@ -56,7 +58,7 @@ DecodedPicture DecodeSharing(const char* name, bool share,
         finding = FindShared(name);
     if (finding.thumb.bitmap || finding.failed)
         return {};
-    DecodedPicture picture = DecodeApart(name, admit, stop, LeastSide(finding));
+    DecodedPicture picture = DecodeApart(name, admit, stop, ThumbShape(finding));
     if (finding.shared && picture.bitmap) {
         WriteDecodedThumbs(finding.key, picture);
         finding.written = true;

@@ -4,9 +4,10 @@
 #include "decode/as_recorded.h"
 #include "decode/jpeg/jpeg_options.h"
 #include "decode/jpeg/jpeg_session.h"
+#include "decode/orientation.h"
 #include "decode/surface/surface_bitmap.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,22 +37,14 @@ bool MakeBitmap(JpegSession& s, DecodedPicture& picture,
     return picture.bitmap != nullptr;
 }
 
-// The least M of the library's scales M/8 whose longer side, ceil(longer x M / 8), is at
-// least least.
-int EighthsFor(std::int64_t longer, std::int32_t least) {
-    if (least <= 0 || longer <= least)
-        return 8;
-    int eighths = 1;
-    while (eighths < 8 && (longer * eighths + 7) / 8 < least)
-        ++eighths;
-    return eighths;
-}
-
 // Once the header is read: the library decodes the picture scaled by M/8 from the start,
 // which spares it the inverse transform's work and the bitmap most of its memory.
-bool ChooseScale(JpegSession& s, std::int32_t least) {
-    const JDIMENSION longer = std::max(s.object.image_width, s.object.image_height);
-    s.object.scale_num = static_cast<unsigned>(EighthsFor(longer, least));
+bool ChooseScale(JpegSession& s, PictureSize box) {
+    PictureSize natural{static_cast<std::int32_t>(s.object.image_width),
+                        static_cast<std::int32_t>(s.object.image_height)};
+    if (SwapsSides(OrientationToApply(s.orientation)))
+        std::swap(natural.width, natural.height);
+    s.object.scale_num = static_cast<unsigned>(JpegScaleToFit(natural, box));
     s.object.scale_denom = 8;
     return true;
 }
@@ -59,16 +52,16 @@ bool ChooseScale(JpegSession& s, std::int32_t least) {
 } // namespace
 
 DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                               const std::atomic<bool>& stop, std::int32_t least) {
+                               const std::atomic<bool>& stop, ApartShape shape) {
     JpegSession s{};
     s.stop = &stop;
     SetUpLibraryErrors(s.errors, LeaveLibraryCall);
     s.errors.manager.output_message = Silent;
     DecodedPicture picture;
-    const bool complete = OpenJpegSession(s, path) && ChooseScale(s, least) &&
-                          StartJpegSession(s, SetFastJpegOptions) &&
-                          MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop &&
-                          FinishJpegSession(s);
+    const bool complete =
+        OpenJpegSession(s, path) && ChooseScale(s, shape.box) &&
+        StartJpegSession(s, shape.viewQuality ? SetTrueColourJpegOptions : SetFastJpegOptions) &&
+        MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop && FinishJpegSession(s);
     CloseJpegSession(s);
     if (complete)
         ShowDecodedAsRecorded(picture, s.orientation, s.profile);

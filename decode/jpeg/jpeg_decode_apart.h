@@ -3,6 +3,7 @@
 // of the library's scales for a caller that reduces it further.
 #pragma once
 
+#include "decode/decode_apart.h"
 #include "decode/decoded_picture.h"
 
 #include <atomic>
@@ -14,8 +15,6 @@
 // may wait; false gives up. stop is read between rows, and gives up once set. A file that
 // cannot be opened, a picture the surface could not hold, and any fatal library error give
 // no bitmap, without a message: the interface thread then loads the file itself, so that
-// what the user sees follows from its own decode. least: the least longer side the caller
-// needs; the picture is decoded at the library's smallest scale M/8 that gives it (its
-// natural size noted), or whole when least is 0 or not below the picture's longer side.
+// what the user sees follows from its own decode. shape: the scale and options (ApartShape).
 DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::uint64_t)>& admit,
-                               const std::atomic<bool>& stop, std::int32_t least = 0);
+                               const std::atomic<bool>& stop, ApartShape shape = {});

@@ -82,9 +82,15 @@ JpegRows TurnedJpegRows(int turn) {
     return rows;
 }
 
+// A reduced picture notes its own size, as the view's reduced decode does.
 void InstallDecodedJpeg(DecodedPicture& decoded) {
     ResetSurfaceHeader();
     SetJpegSurfaceHeader(decoded.width, decoded.height, false);
+    const SIZE natural = NaturalSize(decoded);
+    if (natural.cx != decoded.width || natural.cy != decoded.height) {
+        Surface.naturalWidth = natural.cx;
+        Surface.naturalHeight = natural.cy;
+    }
     PlacePicture(View.PaneRect);
     AdoptSurfaceBitmap(decoded.bitmap, decoded.bits);
     decoded = DecodedPicture{};

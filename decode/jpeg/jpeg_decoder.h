@@ -24,7 +24,8 @@ void TurnJpegSurfaceHeader(int turn);
 JpegRows TurnedJpegRows(int turn);
 
 // DecodeJpeg's end for a picture decoded apart (DecodeJpegApart): the surface takes its
-// bitmap over, and decoded is left empty.
+// bitmap over, a reduced one with its own size as the view's reduced decode leaves it, and
+// decoded is left empty.
 void InstallDecodedJpeg(DecodedPicture& decoded);
 
 // Opens path, reads its header, applies options and starts decompressing, then sets the

@@ -45,8 +45,12 @@ void AskForSurfaceOrder(jpeg_decompress_struct& c) {
 } // namespace
 
 void SetJpegOptions(JpegSession& s) {
-    jpeg_decompress_struct& c = s.object;
     SetQuantisation(s);
+    SetTrueColourJpegOptions(s);
+}
+
+void SetTrueColourJpegOptions(JpegSession& s) {
+    jpeg_decompress_struct& c = s.object;
     AskForSurfaceOrder(c);
     c.dct_method = Prefs.SlowDctFlag ? JDCT_ISLOW : JDCT_IFAST;
     c.do_fancy_upsampling = LowByteSet(Prefs.FancyUpFlag) ? TRUE : FALSE;

@@ -25,3 +25,8 @@ int JpegScaleFor(PictureSize picture, PictureSize wanted) {
             return m;
     return 8;
 }
+
+int JpegScaleToFit(PictureSize picture, PictureSize box) {
+    const double scale = FitScale(picture, box);
+    return scale >= 1.0 ? 8 : JpegScaleFor(picture, ScaledSize(picture, scale));
+}

@@ -19,3 +19,6 @@ PictureSize ScaledSize(PictureSize picture, double scale);
 // The smallest of the JPEG library's scales M/8 (M = 1 .. 8) whose output, each side rounded
 // up as the library rounds it, is at least wanted on both sides: the M.
 int JpegScaleFor(PictureSize picture, PictureSize wanted);
+
+// The M of JpegScaleFor for picture fitted in box (FitScale): 8 when it fits already.
+int JpegScaleToFit(PictureSize picture, PictureSize box);

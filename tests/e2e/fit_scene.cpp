@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kPhotoWidth = 6000, kPhotoHeight = 4000;
 constexpr std::size_t kFeaturesMenu = 1;
-// The Options dialog's template: 240 units wide, a row every 15, the fit row the sixth.
-constexpr int kDialogWidth = 240, kRows = 6, kFitRow = 5;
+// The Options dialog's template: 240 units wide, a row every 15 (seven), the fit row the sixth.
+constexpr int kDialogWidth = 240, kRows = 7, kFitRow = 5;
 
 // picture reduced to width x height, each pixel the mean of the area it covers, parts of
 // pixels weighed by their share.
