@@ -7,9 +7,7 @@
 bool NeighbourJob::operator==(const NeighbourJob& other) const {
     return index == other.index && name == other.name && size == other.size &&
            time.dwLowDateTime == other.time.dwLowDateTime &&
-           time.dwHighDateTime == other.time.dwHighDateTime && shape.box == other.shape.box &&
-           shape.viewQuality == other.shape.viewQuality && slowDct == other.slowDct &&
-           fancyUpsampling == other.fancyUpsampling;
+           time.dwHighDateTime == other.time.dwHighDateTime && shape == other.shape;
 }
 
 NeighbourDecoder::NeighbourDecoder() {

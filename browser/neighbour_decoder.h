@@ -19,9 +19,7 @@ struct NeighbourJob {
     std::string name;        // its file, relative to the current directory
     std::uint64_t size = 0;  // the file's size and time when the job was made
     FILETIME time{};
-    ApartShape shape;
-    std::int32_t slowDct = 0; // the settings' JPEG quality the view decodes with
-    std::int32_t fancyUpsampling = 0;
+    ApartShape shape; // the pane's size and the view's JPEG quality
     bool operator==(const NeighbourJob& other) const;
 };
 

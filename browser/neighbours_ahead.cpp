@@ -4,9 +4,9 @@
 #include "catalog/exact_entry.h"
 #include "catalog/file_entry.h"
 #include "decode/jpeg/decode_control.h"
+#include "decode/jpeg/jpeg_options.h"
 #include "state/browsing_state.h"
 #include "state/options.h"
-#include "state/settings.h"
 #include "state/shell_state.h"
 #include "state/view_drawing.h"
 #include "state/view_state.h"
@@ -38,13 +38,12 @@ NeighbourJob JobFor(std::int32_t index) {
     job.name = entry.FoundName;
     job.size = (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
     job.time = found.ftLastWriteTime;
+    PictureSize box{0, 0};
     if (Opts.FitLarge) {
         const POINT pane = PicturePoint(POINT{View.PaneRect.right, View.PaneRect.bottom});
-        job.shape.box = PictureSize{pane.x, pane.y};
+        box = PictureSize{pane.x, pane.y};
     }
-    job.shape.viewQuality = true;
-    job.slowDct = Prefs.SlowDctFlag;
-    job.fancyUpsampling = Prefs.FancyUpFlag;
+    job.shape = ViewJpegShape(box);
     return job;
 }
 

@@ -13,11 +13,13 @@
 // The size and quality a JPEG file is decoded apart at. box: the picture, turned as it will be
 // shown, is to fit in it; it is decoded at the library's smallest scale M/8 that still covers
 // the fitted size (its natural size noted), or whole when it fits already or box is empty.
-// viewQuality: the settings' DCT method and upsampling, as the view pane decodes; else the
-// fast ones.
+// The DCT method and upsampling: the fast ones unless the caller gives others (the view's,
+// ViewJpegShape), since the thread that decodes apart does not read the settings.
 struct ApartShape {
     PictureSize box{0, 0};
-    bool viewQuality = false;
+    bool slowDct = false;
+    bool fancyUpsampling = false;
+    bool operator==(const ApartShape&) const = default;
 };
 
 // The picture of path, of the kind its bytes say, with DecodeJpegApart's contract: admit is

@@ -39,13 +39,16 @@ bool MakeBitmap(JpegSession& s, DecodedPicture& picture,
 
 // Once the header is read: the library decodes the picture scaled by M/8 from the start,
 // which spares it the inverse transform's work and the bitmap most of its memory.
-bool ChooseScale(JpegSession& s, PictureSize box) {
-    PictureSize natural{static_cast<std::int32_t>(s.object.image_width),
-                        static_cast<std::int32_t>(s.object.image_height)};
+bool ChooseShape(JpegSession& s, const ApartShape& shape) {
+    jpeg_decompress_struct& c = s.object;
+    PictureSize natural{static_cast<std::int32_t>(c.image_width),
+                        static_cast<std::int32_t>(c.image_height)};
     if (SwapsSides(OrientationToApply(s.orientation)))
         std::swap(natural.width, natural.height);
-    s.object.scale_num = static_cast<unsigned>(JpegScaleToFit(natural, box));
-    s.object.scale_denom = 8;
+    c.scale_num = static_cast<unsigned>(JpegScaleToFit(natural, shape.box));
+    c.scale_denom = 8;
+    c.dct_method = shape.slowDct ? JDCT_ISLOW : JDCT_IFAST;
+    c.do_fancy_upsampling = shape.fancyUpsampling ? TRUE : FALSE;
     return true;
 }
 
@@ -58,10 +61,10 @@ DecodedPicture DecodeJpegApart(const char* path, const std::function<bool(std::u
     SetUpLibraryErrors(s.errors, LeaveLibraryCall);
     s.errors.manager.output_message = Silent;
     DecodedPicture picture;
-    const bool complete =
-        OpenJpegSession(s, path) && ChooseScale(s, shape.box) &&
-        StartJpegSession(s, shape.viewQuality ? SetTrueColourJpegOptions : SetFastJpegOptions) &&
-        MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop && FinishJpegSession(s);
+    const bool complete = OpenJpegSession(s, path) && ChooseShape(s, shape) &&
+                          StartJpegSession(s, SetApartJpegOptions) &&
+                          MakeBitmap(s, picture, admit) && ReadJpegRows(s) && !stop &&
+                          FinishJpegSession(s);
     CloseJpegSession(s);
     if (complete)
         ShowDecodedAsRecorded(picture, s.orientation, s.profile);

@@ -45,15 +45,20 @@ void AskForSurfaceOrder(jpeg_decompress_struct& c) {
 } // namespace
 
 void SetJpegOptions(JpegSession& s) {
-    SetQuantisation(s);
-    SetTrueColourJpegOptions(s);
-}
-
-void SetTrueColourJpegOptions(JpegSession& s) {
     jpeg_decompress_struct& c = s.object;
+    SetQuantisation(s);
     AskForSurfaceOrder(c);
     c.dct_method = Prefs.SlowDctFlag ? JDCT_ISLOW : JDCT_IFAST;
     c.do_fancy_upsampling = LowByteSet(Prefs.FancyUpFlag) ? TRUE : FALSE;
+}
+
+ApartShape ViewJpegShape(PictureSize box) {
+    return ApartShape{box, Prefs.SlowDctFlag != 0, LowByteSet(Prefs.FancyUpFlag)};
+}
+
+void SetApartJpegOptions(JpegSession& s) {
+    s.paletted = false;
+    AskForSurfaceOrder(s.object);
 }
 
 void SetFastJpegOptions(JpegSession& s) {
