@@ -26,6 +26,12 @@ constexpr int kTrashBox = 1201;
 constexpr int kTurnBox = 1202;
 constexpr int kProfileBox = 1203;
 
+// What the pane shows once its decode has ended: the title and the surface's pixels.
+struct Picture {
+    std::string title;
+    std::string pixels;
+};
+
 class OptionsDialog : public ProgramTest {
   protected:
     void WriteIni(const std::string& text) {
@@ -44,11 +50,6 @@ class OptionsDialog : public ProgramTest {
         const int i = IndexOf(name);
         return i < 0 ? -1 : Table.storage[i].Kind;
     }
-    // What the pane shows once its decode has ended: the title and the surface's pixels.
-    struct Picture {
-        std::string title;
-        std::string pixels;
-    };
     static Picture Shown() {
         while (DecodeControl != Idle)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -154,12 +155,16 @@ TEST_F(OptionsDialog, TurningAndColourOptionsShowTheCurrentPictureAgainAtOnce) {
     ASSERT_GE(IndexOf("landscape.jpg"), 0);
     SelectEntry(IndexOf("landscape.jpg"));
     testdrv::Pump();
-    ASSERT_NE(Shown().title.find("Size: 600 X 450"), std::string::npos) << Shown().title;
-    const std::string converted = Shown().pixels;
-    EXPECT_NE(ShownAfterClicking(kTurnBox).title.find("Size: 450 X 600"), std::string::npos);
-    EXPECT_NE(ShownAfterClicking(kTurnBox).title.find("Size: 600 X 450"), std::string::npos);
-    EXPECT_TRUE(ShownAfterClicking(kProfileBox).pixels != converted) << "shown as stored";
-    EXPECT_TRUE(ShownAfterClicking(kProfileBox).pixels == converted) << "converted again";
+    const Picture first = Shown();
+    ASSERT_NE(first.title.find("Size: 600 X 450"), std::string::npos) << first.title;
+    const Picture asStored = ShownAfterClicking(kTurnBox);
+    const Picture turned = ShownAfterClicking(kTurnBox);
+    const Picture unconverted = ShownAfterClicking(kProfileBox);
+    const Picture converted = ShownAfterClicking(kProfileBox);
+    EXPECT_NE(asStored.title.find("Size: 450 X 600"), std::string::npos) << asStored.title;
+    EXPECT_NE(turned.title.find("Size: 600 X 450"), std::string::npos) << turned.title;
+    EXPECT_TRUE(unconverted.pixels != first.pixels) << "shown as stored";
+    EXPECT_TRUE(converted.pixels == first.pixels) << "converted again";
 }
 
 } // namespace
