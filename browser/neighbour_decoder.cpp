@@ -1,5 +1,7 @@
 #include "browser/neighbour_decoder.h"
 
+#include "decode/surface/surface_bitmap.h"
+
 #include <algorithm>
 #include <system_error>
 #include <utility>
@@ -131,8 +133,10 @@ void NeighbourDecoder::Decode(std::unique_lock<std::mutex>& lock, Held& held) {
     decoding_ = 0;
     Held* mine = Find(id);
     if (mine && picture.bitmap) {
+        // The decoder's own memory is gone with it: the picture holds its bitmap alone.
         mine->picture = picture;
-        mine->bytes = admitted;
+        mine->bytes = std::min(admitted, SurfaceStride(picture.width, 24) * picture.height);
+        heldBytes_ -= admitted - mine->bytes;
         mine->stage = Stage::Done;
     } else {
         heldBytes_ -= admitted;
@@ -145,7 +149,7 @@ void NeighbourDecoder::Decode(std::unique_lock<std::mutex>& lock, Held& held) {
 
 bool NeighbourDecoder::Admit(std::uint64_t bytes) {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (stop_ || bytes > kPictureBytes || heldBytes_ + bytes > 2 * kPictureBytes)
+    if (stop_ || bytes > kDecodeBytes || heldBytes_ + bytes > 2 * kDecodeBytes)
         return false;
     heldBytes_ += bytes;
     return true;

@@ -43,8 +43,9 @@ class NeighbourDecoder {
     // Whether no job waits or decodes.
     bool Idle();
 
-    // Each picture held ahead is at most this large; with two held, twice that together.
-    static constexpr std::uint64_t kPictureBytes = std::uint64_t{96} << 20;
+    // A decode holds at most this much, its bitmap and the JPEG library's coefficients of a
+    // file of several scans; the pictures held and the one decoding, twice that together.
+    static constexpr std::uint64_t kDecodeBytes = std::uint64_t{160} << 20;
 
   private:
     enum class Stage { Waiting, Decoding, Done, Failed };

@@ -7,8 +7,9 @@ namespace {
 
 // Besides one picture per worker, at most this many wait for the update to take them.
 constexpr std::size_t kWaitingPictures = 2;
-// The pictures decoding or waiting hold at most this much memory, except the next one to
-// take, which always goes ahead so that the update never waits on a bound.
+// The pictures decoding or waiting hold at most this much memory (with the JPEG library's
+// coefficients of the progressive files decoding), except the next one to take, which always
+// goes ahead so that the update never waits on a bound.
 constexpr std::uint64_t kMemoryBound = std::uint64_t{1} << 30;
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "tools/heif_files.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -208,6 +209,36 @@ TEST_F(DecodeAheadTest, ThePicturesWaitingAreBoundedAndFreedAtTheEnd) {
         ASSERT_TRUE(testdrv::PumpUntil([&] { return LiveBitmaps() == before + 4; }));
     }
     EXPECT_EQ(LiveBitmaps(), before);
+}
+
+// A JPEG file decoded apart asks for the memory it holds before the library allocates any:
+// the reduced bitmap, and for a progressive file the library's coefficients of the whole
+// picture (two bytes a sample of its luminance at least); a refusal gives no picture.
+TEST_F(DecodeAheadTest, AJpegFileAsksForTheMemoryItsDecodeHolds) {
+    Write("baseline.jpg", PhotoJpeg(400, 300, 6));
+    Write("progressive.jpg", PhotoJpeg(400, 300, 6, {3, true, 0}));
+    Start();
+    const std::uint64_t bitmap = 300 * 75; // 100 x 75 at 2/8, rows of 300 bytes
+    const std::uint64_t luminance = 2 * 400 * 300;
+    const std::atomic<bool> stop{false};
+    for (const char* name : {"baseline.jpg", "progressive.jpg"}) {
+        std::uint64_t asked = 0;
+        DecodedPicture decoded = DecodeJpegApart(
+            name, [&](std::uint64_t bytes) { return asked = bytes, true; }, stop,
+            ApartShape{PictureSize{100, 100}});
+        ASSERT_NE(decoded.bitmap, nullptr) << name;
+        EXPECT_EQ(decoded.width, 100) << name;
+        if (std::string(name) == "baseline.jpg")
+            EXPECT_EQ(asked, bitmap);
+        else
+            EXPECT_GE(asked, bitmap + luminance);
+        DiscardDecodedPicture(decoded);
+        EXPECT_EQ(DecodeJpegApart(
+                      name, [](std::uint64_t) { return false; }, stop)
+                      .bitmap,
+                  nullptr)
+            << name;
+    }
 }
 
 } // namespace
