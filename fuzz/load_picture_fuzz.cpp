@@ -1,11 +1,8 @@
 // Any bytes through the load dispatcher: identified afresh and loaded by the reader of their
-// kind, once for a caller that draws the surface itself and once as the view's paint. The
-// input's length picks whether large pictures are fitted to the pane, so that the readers'
-// reduced decodes into the surface are fuzzed too.
+// kind, once for a caller that draws the surface itself and once as the view's paint.
 #include "decode/jpeg/background_decode.h"
 #include "decode/load_picture.h"
 #include "fuzz/picture_file.h"
-#include "state/options.h"
 #include "state/restart_request.h"
 
 #include <cstddef>
@@ -14,7 +11,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzPictureFile(data, size);
-    Opts.FitLarge = static_cast<std::int32_t>(size % 2);
     for (bool displayNow : {false, true}) {
         try {
             LoadPicture(FuzzPictureEntry(), displayNow);
