@@ -4,6 +4,7 @@
 // pane ends up in the surface as the view's own reduced decode leaves it.
 #include "browser/key_commands.h"
 #include "browser/neighbours_ahead.h"
+#include "catalog/directory_watcher.h"
 #include "catalog/enter_directory.h"
 #include "catalog/rescan.h"
 #include "decode/jpeg/decode_control.h"
@@ -86,6 +87,15 @@ class NeighboursAhead : public ProgramTest {
         std::filesystem::last_write_time(PathOf(name), time + shift);
     }
 
+    // The program on the written files, without its directory watcher: the rescans the test
+    // makes are the only ones, never one of its own writes arriving between a decode ahead and
+    // the step.
+    void StartUnwatched() {
+        Start();
+        StopWatcher();
+        testdrv::Pump();
+    }
+
     static void Settle() {
         EXPECT_TRUE(testdrv::PumpUntil(
             [] { return !Browse.LoadPending && DecodeControl == Idle && NeighboursSettled(); }));
@@ -137,7 +147,7 @@ TEST_F(NeighboursAhead, AStepShowsThePictureDecodedAheadUnlessItsFileOrFolderCha
     MakeDirectory("sub");
     Write("a.jpg", green);
     Write("b.jpg", green);
-    Start();
+    StartUnwatched();
     SizeViewPane(400, 300);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,7 +175,7 @@ TEST_F(NeighboursAhead, AFittedNeighbourIsInTheSurfaceAsTheViewsOwnReducedDecode
     };
     Write("a.jpg", Photo(64, 48, kGreen));
     Write("b.jpg", Photo(64, 48, kGreen));
-    Start();
+    StartUnwatched();
     Opts.FitLarge = 1;
     Opts.DecodeNeighbours = 1;
     SizeViewPane(400, 300);
