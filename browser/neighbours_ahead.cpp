@@ -5,11 +5,11 @@
 #include "catalog/file_entry.h"
 #include "decode/jpeg/decode_control.h"
 #include "decode/jpeg/jpeg_options.h"
+#include "decode/surface/load_scale.h"
 #include "state/browsing_state.h"
 #include "state/options.h"
 #include "state/shell_state.h"
 #include "state/view_drawing.h"
-#include "state/view_state.h"
 
 #include <memory>
 #include <vector>
@@ -38,12 +38,7 @@ NeighbourJob JobFor(std::int32_t index) {
     job.name = entry.FoundName;
     job.size = (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow;
     job.time = found.ftLastWriteTime;
-    PictureSize box{0, 0};
-    if (Opts.FitLarge) {
-        const POINT pane = PicturePoint(POINT{View.PaneRect.right, View.PaneRect.bottom});
-        box = PictureSize{pane.x, pane.y};
-    }
-    job.shape = ViewJpegShape(box);
+    job.shape = ViewJpegShape(Opts.FitLarge ? PaneInPicturePixels() : PictureSize{0, 0});
     return job;
 }
 

@@ -5,6 +5,7 @@
 #include "catalog/current_entry.h"
 #include "catalog/file_kind.h"
 #include "decode/surface/display_surface.h"
+#include "decode/surface/load_scale.h"
 #include "decode/surface/picture_fit.h"
 #include "decode/surface/surface_placement.h"
 #include "state/browsing_state.h"
@@ -58,8 +59,7 @@ void ZoomPictureByWheel(WPARAM wParam, LPARAM lParam) {
     const int notches = WheelNotches(rest, wParam);
     if (notches == 0 || !PictureShown())
         return;
-    const POINT paneSize = PicturePoint(POINT{View.PaneRect.right, View.PaneRect.bottom});
-    const PictureSize pane{paneSize.x, paneSize.y};
+    const PictureSize pane = PaneInPicturePixels();
     const PictureSize natural{NaturalWidth(), NaturalHeight()};
     const double current = DefaultOrZoomScale(natural, pane);
     const double zoom = ZoomStep(current, FitScale(natural, pane), notches);

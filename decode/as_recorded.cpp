@@ -51,6 +51,12 @@ int OrientationToApply(int recorded) {
     return Opts.TurnAsRecorded ? recorded : 0;
 }
 
+PictureSize ShownSides(PictureSize picture, int recorded) {
+    if (SwapsSides(OrientationToApply(recorded)))
+        std::swap(picture.width, picture.height);
+    return picture;
+}
+
 std::shared_ptr<const ColourTransform> ColoursToApply(std::span<const std::uint8_t> profile) {
     return Opts.ProfileColours ? TransformForProfile(profile) : nullptr;
 }

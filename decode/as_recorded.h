@@ -5,6 +5,7 @@
 
 #include "decode/colour_transform.h"
 #include "decode/decoded_picture.h"
+#include "decode/surface/picture_fit.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,9 @@
 unsigned ConversionThreads();
 // The orientation a load applies: the recorded one while pictures are turned, else 0.
 int OrientationToApply(int recorded);
+// A stored picture's size as shown, its sides exchanged when the orientation a load applies
+// turns it on its side; the same exchange takes a shown size back to the stored one.
+PictureSize ShownSides(PictureSize picture, int recorded);
 // The conversion a load applies: null while profiles are not followed, or when the profile
 // asks for none (see TransformForProfile).
 std::shared_ptr<const ColourTransform> ColoursToApply(std::span<const std::uint8_t> profile);

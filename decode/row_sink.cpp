@@ -1,7 +1,6 @@
 #include "decode/row_sink.h"
 
 #include "decode/as_recorded.h"
-#include "decode/orientation.h"
 #include "decode/surface/display_surface.h"
 #include "decode/surface/load_scale.h"
 #include "decode/surface/surface_bitmap.h"
@@ -10,7 +9,6 @@
 #include "state/view_state.h"
 
 #include <algorithm>
-#include <utility>
 
 bool RowSink::Begin(const BITMAPINFOHEADER& header) {
     return BeginReduced(header, 0, 0);
@@ -39,17 +37,12 @@ bool RowSink::BeginReduced(const BITMAPINFOHEADER& header, std::int32_t naturalW
 }
 
 SIZE RowSink::DecodeSize(std::int32_t width, std::int32_t height, int orientation) const {
-    const bool swaps = SwapsSides(OrientationToApply(orientation));
-    PictureSize natural{width, height};
-    if (swaps)
-        std::swap(natural.width, natural.height);
-    const double scale = LoadScale(natural, drawing_);
+    const PictureSize shown = ShownSides({width, height}, orientation);
+    const double scale = LoadScale(shown, drawing_);
     if (scale >= 1.0)
         return {width, height};
-    PictureSize shown = ScaledSize(natural, scale);
-    if (swaps)
-        std::swap(shown.width, shown.height);
-    return {shown.width, shown.height};
+    const PictureSize stored = ShownSides(ScaledSize(shown, scale), orientation);
+    return {stored.width, stored.height};
 }
 
 void RowSink::TakeHeader(const BITMAPINFOHEADER& header, SIZE natural) {

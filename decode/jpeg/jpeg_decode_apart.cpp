@@ -4,10 +4,8 @@
 #include "decode/as_recorded.h"
 #include "decode/jpeg/jpeg_options.h"
 #include "decode/jpeg/jpeg_session.h"
-#include "decode/orientation.h"
+#include "decode/surface/picture_fit.h"
 #include "decode/surface/surface_bitmap.h"
-
-#include <utility>
 
 namespace {
 
@@ -62,11 +60,10 @@ bool MakeBitmap(JpegSession& s, DecodedPicture& picture) {
 // which spares it the inverse transform's work and the bitmap most of its memory.
 bool ChooseShape(JpegSession& s, const ApartShape& shape) {
     jpeg_decompress_struct& c = s.object;
-    PictureSize natural{static_cast<std::int32_t>(c.image_width),
-                        static_cast<std::int32_t>(c.image_height)};
-    if (SwapsSides(OrientationToApply(s.orientation)))
-        std::swap(natural.width, natural.height);
-    c.scale_num = static_cast<unsigned>(JpegScaleToFit(natural, shape.box));
+    const PictureSize shown = ShownSides(
+        {static_cast<std::int32_t>(c.image_width), static_cast<std::int32_t>(c.image_height)},
+        s.orientation);
+    c.scale_num = static_cast<unsigned>(JpegScaleAt(shown, FitScale(shown, shape.box)));
     c.scale_denom = 8;
     c.dct_method = shape.slowDct ? JDCT_ISLOW : JDCT_IFAST;
     c.do_fancy_upsampling = shape.fancyUpsampling ? TRUE : FALSE;

@@ -15,10 +15,12 @@ PictureSize fitBox{0, 0};
 double LoadScale(PictureSize natural, bool drawing) {
     if (fitBox.width > 0 && fitBox.height > 0)
         return Opts.FitLarge ? FitScale(natural, fitBox) : 1.0;
-    if (!drawing)
-        return 1.0;
+    return drawing ? DefaultOrZoomScale(natural, PaneInPicturePixels()) : 1.0;
+}
+
+PictureSize PaneInPicturePixels() {
     const POINT pane = PicturePoint(POINT{View.PaneRect.right, View.PaneRect.bottom});
-    return DefaultOrZoomScale(natural, PictureSize{pane.x, pane.y});
+    return {pane.x, pane.y};
 }
 
 FitLoadsInto::FitLoadsInto(PictureSize box) : previous_(fitBox) {

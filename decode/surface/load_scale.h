@@ -10,6 +10,9 @@
 // is the picture as it is shown, turned as it will be.
 double LoadScale(PictureSize natural, bool drawing);
 
+// The view pane's size in the pixels a picture is drawn in (the screen's).
+PictureSize PaneInPicturePixels();
+
 // For the loads of its lifetime, a picture is shown fitted to box (device pixels of the
 // slideshow's screen, a picture window's largest client area) instead of the view pane.
 class FitLoadsInto {

@@ -26,7 +26,6 @@ int JpegScaleFor(PictureSize picture, PictureSize wanted) {
     return 8;
 }
 
-int JpegScaleToFit(PictureSize picture, PictureSize box) {
-    const double scale = FitScale(picture, box);
+int JpegScaleAt(PictureSize picture, double scale) {
     return scale >= 1.0 ? 8 : JpegScaleFor(picture, ScaledSize(picture, scale));
 }

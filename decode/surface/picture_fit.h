@@ -20,5 +20,5 @@ PictureSize ScaledSize(PictureSize picture, double scale);
 // up as the library rounds it, is at least wanted on both sides: the M.
 int JpegScaleFor(PictureSize picture, PictureSize wanted);
 
-// The M of JpegScaleFor for picture fitted in box (FitScale): 8 when it fits already.
-int JpegScaleToFit(PictureSize picture, PictureSize box);
+// The M of JpegScaleFor for picture shown at scale: 8 from 1 up.
+int JpegScaleAt(PictureSize picture, double scale);

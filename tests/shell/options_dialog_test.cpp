@@ -10,6 +10,7 @@
 #include "decode/surface/surface_bitmap.h"
 #include "state/options.h"
 #include "state/shell_state.h"
+#include "tests/decode/surface_fixture.h"
 #include "tests/program/program_fixture.h"
 #include "tests/shell/modal_script.h"
 
@@ -40,14 +41,8 @@ class OptionsDialog : public ProgramTest {
     std::string Ini() const {
         return testdrv::Sandbox::ReadFile(sandbox.WindowsDirectory() + "/ruvimo.ini");
     }
-    static int IndexOf(const char* name) {
-        for (int i = 0; i < Table.Count; ++i)
-            if (std::string(Table.storage[i].Name) == name)
-                return i;
-        return -1;
-    }
     static std::int32_t KindOf(const char* name) {
-        const int i = IndexOf(name);
+        const int i = surface_test::EntryNamed(name);
         return i < 0 ? -1 : Table.storage[i].Kind;
     }
     static Picture Shown() {
@@ -152,8 +147,8 @@ TEST_F(OptionsDialog, TurningAndColourOptionsShowTheCurrentPictureAgainAtOnce) {
                                    "/jpeg-orientation/exif-samples/landscape_8.jpg",
                                sandbox.Home() + "/landscape.jpg");
     Start();
-    ASSERT_GE(IndexOf("landscape.jpg"), 0);
-    SelectEntry(IndexOf("landscape.jpg"));
+    ASSERT_GE(surface_test::EntryNamed("landscape.jpg"), 0);
+    SelectEntry(surface_test::EntryNamed("landscape.jpg"));
     testdrv::Pump();
     const Picture first = Shown();
     ASSERT_NE(first.title.find("Size: 600 X 450"), std::string::npos) << first.title;
